@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "framework/Seams.h"
+
+namespace fw {
+
+// A date object set to the current date when made.
+class Date {
+ public:
+  Date();
+  std::string ShortDate() const;
+  const CalendarDate& Value() const { return value_; }
+
+ private:
+  CalendarDate value_;
+};
+
+}  // namespace fw

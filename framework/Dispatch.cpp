@@ -1,0 +1,46 @@
+#include "framework/Dispatch.h"
+
+#include <exception>
+
+#include "framework/Errors.h"
+#include "framework/Seams.h"
+
+namespace fw {
+namespace {
+
+void Report(const std::string& what) {
+  CurrentServices().messages->Error("An unexpected error occurred and the last action was stopped: " +
+                                    what);
+}
+
+}  // namespace
+
+bool RunGuarded(const std::function<bool()>& handler, bool fallback) {
+  try {
+    return handler();
+  } catch (const RuntimeException& e) {
+    Report(e.Kind() + ": " + e.what());
+  } catch (const std::exception& e) {
+    Report(e.what());
+  } catch (...) {
+    Report("unknown error");
+  }
+  return fallback;
+}
+
+void RunGuarded(const std::function<void()>& handler) {
+  RunGuarded(
+      [&] {
+        handler();
+        return true;
+      },
+      false);
+}
+
+void MsgBox(const std::string& text) { CurrentServices().messages->Notice(text); }
+
+int64_t MsgBox(const std::string& text, int64_t style, const std::string& title) {
+  return CurrentServices().messages->Question(text, style, title);
+}
+
+}  // namespace fw

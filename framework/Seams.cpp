@@ -1,0 +1,10 @@
+#include "framework/Seams.h"
+
+namespace fw {
+
+Services& CurrentServices() {
+  static Services services;
+  return services;
+}
+
+}  // namespace fw
