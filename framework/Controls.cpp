@@ -1,0 +1,500 @@
+#include "framework/Controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "framework/Dispatch.h"
+#include "framework/Picture.h"
+#include "framework/Printing.h"
+#include "framework/QtParts.h"
+#include "framework/Seams.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+std::string FromQt(const QString& text) { return text.toStdString(); }
+
+namespace {
+
+// Sizes are in points of 72 per inch, as the window layouts are; a pixel
+// size keeps text fitting the controls whatever the screen's resolution.
+constexpr int kDefaultFontSize = 13;
+
+QFont MakeFont(const ControlProps& props) {
+  QFont font = QApplication::font();
+  if (props.fontName != "System") {
+    font.setFamily(ToQt(props.fontName));
+    if (props.fontName == "Courier") font.setStyleHint(QFont::TypeWriter);
+  }
+  font.setPixelSize(props.fontSize > 0 ? static_cast<int>(props.fontSize) : kDefaultFontSize);
+  font.setBold(props.bold);
+  return font;
+}
+
+QColor ToQColor(const Color& c) { return QColor(c.r, c.g, c.b); }
+
+Qt::Alignment ToAlignment(int64_t code) {
+  switch (code) {
+    case 2:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 3:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+void SetTextColor(QWidget* widget, const ControlProps& props) {
+  if (!props.textColor) return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(*props.textColor));
+  palette.setColor(QPalette::Text, ToQColor(*props.textColor));
+  palette.setColor(QPalette::ButtonText, ToQColor(*props.textColor));
+  widget->setPalette(palette);
+}
+
+// The widget's parent: the containing control's widget, else the content area.
+QWidget* ParentWidget(Window& owner, Control* parent) {
+  if (parent != nullptr) return parent->Widget();
+  return static_cast<WindowWidget*>(owner.Widget())->content();
+}
+
+// Text areas use the carriage return as line end; Qt's plain text uses LF.
+QString AreaToQt(const std::string& text) {
+  QString out = ToQt(text);
+  out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  out.replace(QChar('\r'), QChar('\n'));
+  return out;
+}
+
+std::string AreaFromQt(QString text) {
+  text.replace(QChar::ParagraphSeparator, QChar('\r'));
+  text.replace(QChar('\n'), QChar('\r'));
+  return FromQt(text);
+}
+
+}  // namespace
+
+// ---- Control ----
+
+Control::Control(Window& owner, std::string name, ControlKind kind, Control* parent, QWidget* widget)
+    : owner_(owner), name_(std::move(name)), kind_(kind), parent_(parent), widget_(widget) {}
+
+Control::~Control() = default;
+
+bool Control::Visible() const { return widget_ != nullptr && !widget_->isHidden(); }
+
+void Control::SetVisible(bool visible) {
+  props_.visible = visible;
+  if (widget_ != nullptr) widget_->setVisible(visible);
+}
+
+bool Control::Enabled() const { return widget_ == nullptr ? props_.enabled : widget_->isEnabled(); }
+
+void Control::SetEnabled(bool enabled) {
+  props_.enabled = enabled;
+  if (widget_ != nullptr) widget_->setEnabled(enabled);
+}
+
+void Control::Apply(const ControlProps& props) {
+  props_ = props;
+  if (widget_ == nullptr) return;
+  int64_t left = props.left;
+  int64_t top = props.top;
+  if (parent_ != nullptr) {  // Qt places children relative to their parent
+    left -= parent_->Left();
+    top -= parent_->Top();
+  }
+  widget_->setGeometry(static_cast<int>(left), static_cast<int>(top), static_cast<int>(props.width),
+                       static_cast<int>(props.height));
+  widget_->setFont(MakeFont(props));
+  SetTextColor(widget_, props);
+  widget_->setEnabled(props.enabled);
+  widget_->setVisible(props.visible);
+  if (!props.allowFocus)
+    widget_->setFocusPolicy(Qt::NoFocus);
+  else if (!props.tabStop)
+    widget_->setFocusPolicy(Qt::ClickFocus);
+}
+
+// ---- PushButton ----
+
+PushButton::PushButton(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::PushButton, parent,
+              new QPushButton(ParentWidget(owner, parent))) {
+  auto* button = static_cast<QPushButton*>(Widget());
+  button->setAutoDefault(false);  // Return presses no push button
+  QObject::connect(button, &QPushButton::clicked, [this] {
+    if (Action) RunGuarded(Action);
+  });
+}
+
+std::string PushButton::Caption() const { return FromQt(static_cast<QPushButton*>(Widget())->text()); }
+void PushButton::SetCaption(const std::string& caption) {
+  static_cast<QPushButton*>(Widget())->setText(ToQt(caption));
+}
+void PushButton::Apply(const ControlProps& props) {
+  Control::Apply(props);
+  SetCaption(props.text);
+}
+
+// ---- BevelButton ----
+
+BevelButton::BevelButton(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::BevelButton, parent,
+              new BevelWidget(ParentWidget(owner, parent))) {
+  static_cast<BevelWidget*>(Widget())->onPress = [this](int64_t x, int64_t y) {
+    if (MouseDown) RunGuarded([&] { return MouseDown(x, y); }, true);
+  };
+}
+
+void BevelButton::SetIcon(std::shared_ptr<Picture> icon) {
+  icon_ = std::move(icon);
+  auto* button = static_cast<BevelWidget*>(Widget());
+  if (icon_) {
+    button->setIcon(QIcon(icon_->Pixmap()));
+    button->setIconSize(icon_->Pixmap().size());
+  } else {
+    button->setIcon(QIcon());
+  }
+}
+
+void BevelButton::Apply(const ControlProps& props) {
+  Control::Apply(props);
+  static_cast<BevelWidget*>(Widget())->setText(ToQt(props.text));
+}
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::CheckBox, parent,
+              new CheckBoxWidget(ParentWidget(owner, parent))) {
+  static_cast<CheckBoxWidget*>(Widget())->onPress = [this](int64_t x, int64_t y) {
+    if (!MouseDown) return false;
+    // A failed handler recorded nothing, so the box must not change either.
+    return RunGuarded([&] { return MouseDown(x, y); }, true);
+  };
+}
+
+std::string CheckBox::Caption() const { return FromQt(static_cast<QCheckBox*>(Widget())->text()); }
+void CheckBox::SetCaption(const std::string& caption) {
+  static_cast<QCheckBox*>(Widget())->setText(ToQt(caption));
+}
+bool CheckBox::Value() const { return static_cast<QCheckBox*>(Widget())->isChecked(); }
+void CheckBox::SetValue(bool value) { static_cast<QCheckBox*>(Widget())->setChecked(value); }
+void CheckBox::Apply(const ControlProps& props) {
+  Control::Apply(props);
+  SetCaption(props.text);
+}
+
+void CheckBoxWidget::PressFromUser(int64_t x, int64_t y) {
+  bool handled = onPress ? onPress(x, y) : false;
+  if (!handled) setChecked(!isChecked());
+}
+
+void CheckBoxWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QCheckBox::mousePressEvent(event);
+  event->accept();
+  if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
+  PressFromUser(static_cast<int64_t>(event->position().x()), static_cast<int64_t>(event->position().y()));
+}
+
+// The press already did the work: release and drag change nothing.
+void CheckBoxWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void CheckBoxWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void CheckBoxWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    event->accept();
+    PressFromUser(0, 0);
+    return;
+  }
+  QCheckBox::keyPressEvent(event);
+}
+
+void CheckBoxWidget::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    event->accept();
+    return;
+  }
+  QCheckBox::keyReleaseEvent(event);
+}
+
+// ---- BevelWidget ----
+
+void BevelWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QToolButton::mousePressEvent(event);
+  event->accept();
+  setDown(true);
+  if (onPress)
+    onPress(static_cast<int64_t>(event->position().x()), static_cast<int64_t>(event->position().y()));
+}
+
+void BevelWidget::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  setDown(false);
+}
+
+// ---- PopupMenu ----
+
+PopupMenu::PopupMenu(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::PopupMenu, parent,
+              new QComboBox(ParentWidget(owner, parent))) {
+  auto* combo = static_cast<QComboBox*>(Widget());
+  combo->setCurrentIndex(-1);
+  QObject::connect(combo, &QComboBox::currentIndexChanged, [this](int) {
+    if (Change) RunGuarded(Change);
+  });
+}
+
+void PopupMenu::AddRow(const std::string& row) {
+  auto* combo = static_cast<QComboBox*>(Widget());
+  int selected = combo->currentIndex();
+  QSignalBlocker block(combo);  // adding a row is no change of the selection
+  combo->addItem(ToQt(row));
+  combo->setCurrentIndex(selected);
+}
+
+int64_t PopupMenu::ListCount() const { return static_cast<QComboBox*>(Widget())->count(); }
+std::string PopupMenu::List(int64_t row) const {
+  return FromQt(static_cast<QComboBox*>(Widget())->itemText(static_cast<int>(row)));
+}
+int64_t PopupMenu::ListIndex() const { return static_cast<QComboBox*>(Widget())->currentIndex(); }
+void PopupMenu::SetListIndex(int64_t index) {
+  auto* combo = static_cast<QComboBox*>(Widget());
+  combo->setCurrentIndex(index < 0 || index >= combo->count() ? -1 : static_cast<int>(index));
+}
+void PopupMenu::Apply(const ControlProps& props) { Control::Apply(props); }
+
+// ---- TextField ----
+
+TextField::TextField(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::TextField, parent,
+              new QLineEdit(ParentWidget(owner, parent))) {
+  QObject::connect(static_cast<QLineEdit*>(Widget()), &QLineEdit::textChanged, [this](const QString&) {
+    if (TextChange) RunGuarded(TextChange);
+  });
+}
+
+std::string TextField::Text() const { return FromQt(static_cast<QLineEdit*>(Widget())->text()); }
+void TextField::SetText(const std::string& text) { static_cast<QLineEdit*>(Widget())->setText(ToQt(text)); }
+void TextField::Apply(const ControlProps& props) {
+  Control::Apply(props);
+  auto* edit = static_cast<QLineEdit*>(Widget());
+  edit->setReadOnly(props.readOnly);
+  edit->setFrame(props.hasBorder);
+  edit->setAlignment(ToAlignment(props.textAlignment));
+  SetText(props.text);
+}
+
+// ---- TextArea ----
+
+TextArea::TextArea(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::TextArea, parent,
+              new QTextEdit(ParentWidget(owner, parent))) {
+  static_cast<QTextEdit*>(Widget())->setAcceptRichText(false);
+}
+
+std::string TextArea::Text() const { return AreaFromQt(static_cast<QTextEdit*>(Widget())->toPlainText()); }
+void TextArea::SetText(const std::string& text) {
+  static_cast<QTextEdit*>(Widget())->setPlainText(AreaToQt(text));
+}
+void TextArea::AppendText(const std::string& text) {
+  auto* edit = static_cast<QTextEdit*>(Widget());
+  QTextCursor cursor(edit->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(AreaToQt(text));
+}
+
+int64_t TextArea::SelStart() const {
+  return static_cast<QTextEdit*>(Widget())->textCursor().selectionStart();
+}
+void TextArea::SetSelStart(int64_t start) {
+  auto* edit = static_cast<QTextEdit*>(Widget());
+  QTextCursor cursor = edit->textCursor();
+  int end = static_cast<int>(std::min<int64_t>(start, edit->document()->characterCount() - 1));
+  cursor.setPosition(std::max(0, end));
+  edit->setTextCursor(cursor);
+}
+int64_t TextArea::SelLength() const {
+  QTextCursor cursor = static_cast<QTextEdit*>(Widget())->textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+void TextArea::SetSelLength(int64_t length) {
+  auto* edit = static_cast<QTextEdit*>(Widget());
+  QTextCursor cursor = edit->textCursor();
+  int start = cursor.selectionStart();
+  int last = edit->document()->characterCount() - 1;
+  cursor.setPosition(start);
+  cursor.setPosition(static_cast<int>(std::min<int64_t>(start + std::max<int64_t>(length, 0), last)),
+                     QTextCursor::KeepAnchor);
+  edit->setTextCursor(cursor);
+}
+std::string TextArea::SelText() const {
+  return AreaFromQt(static_cast<QTextEdit*>(Widget())->textCursor().selectedText());
+}
+bool TextArea::SelBold() const {
+  return static_cast<QTextEdit*>(Widget())->textCursor().charFormat().fontWeight() >= QFont::Bold;
+}
+void TextArea::SetSelBold(bool bold) {
+  auto* edit = static_cast<QTextEdit*>(Widget());
+  QTextCharFormat format;
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  QTextCursor cursor = edit->textCursor();
+  cursor.mergeCharFormat(format);
+  edit->setTextCursor(cursor);
+}
+bool TextArea::IsBoldAt(int64_t position) const {
+  QTextCursor cursor(static_cast<QTextEdit*>(Widget())->document());
+  cursor.setPosition(static_cast<int>(position) + 1);  // the format left of the cursor
+  return cursor.charFormat().fontWeight() >= QFont::Bold;
+}
+void TextArea::Apply(const ControlProps& props) {
+  Control::Apply(props);
+  auto* edit = static_cast<QTextEdit*>(Widget());
+  edit->document()->setDefaultFont(MakeFont(props));
+  edit->setReadOnly(props.readOnly);
+  edit->setTabChangesFocus(true);
+  edit->setVerticalScrollBarPolicy(props.hasVerticalScrollbar ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setFrameShape(props.hasBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+  SetText(props.text);
+}
+
+std::unique_ptr<fw::StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& graphics, int64_t width) const {
+  return std::make_unique<fw::StyledTextPrinter>(graphics, *static_cast<QTextEdit*>(Widget())->document(),
+                                                 width);
+}
+
+// ---- Label ----
+
+Label::Label(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::Label, parent, new QLabel(ParentWidget(owner, parent))) {}
+
+std::string Label::Text() const { return FromQt(static_cast<QLabel*>(Widget())->text()); }
+void Label::SetText(const std::string& text) { static_cast<QLabel*>(Widget())->setText(ToQt(text)); }
+void Label::Apply(const ControlProps& props) {
+  Control::Apply(props);
+  auto* label = static_cast<QLabel*>(Widget());
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(ToAlignment(props.textAlignment));
+  SetText(props.text);
+}
+
+// ---- Canvas ----
+
+Canvas::Canvas(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::Canvas, parent,
+              new CanvasWidget(ParentWidget(owner, parent))) {}
+
+void Canvas::SetBackdrop(std::shared_ptr<Picture> backdrop) {
+  backdrop_ = std::move(backdrop);
+  auto* canvas = static_cast<CanvasWidget*>(Widget());
+  canvas->backdrop = backdrop_ ? backdrop_->Pixmap() : QPixmap();
+  canvas->update();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  if (backdrop.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, backdrop);
+}
+
+// ---- Rectangle ----
+
+Rectangle::Rectangle(Window& owner, std::string name, Control* parent)
+    : Control(owner, std::move(name), ControlKind::Rectangle, parent,
+              new RectangleWidget(ParentWidget(owner, parent))) {}
+
+void Rectangle::Apply(const ControlProps& props) {
+  Control::Apply(props);
+  auto* rect = static_cast<RectangleWidget*>(Widget());
+  if (props.fillColor) rect->fill = ToQColor(*props.fillColor);
+  if (props.borderTopLeft) rect->topLeft = ToQColor(*props.borderTopLeft);
+  if (props.borderBottomRight) rect->bottomRight = ToQColor(*props.borderBottomRight);
+  rect->border = static_cast<int>(props.borderWidth);
+  rect->update();
+}
+
+void RectangleWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int w = width();
+  const int h = height();
+  painter.fillRect(rect(), fill);
+  painter.fillRect(0, 0, w, border, topLeft);
+  painter.fillRect(0, 0, border, h, topLeft);
+  painter.fillRect(0, h - border, w, border, bottomRight);
+  painter.fillRect(w - border, 0, border, h, bottomRight);
+}
+
+// ---- Timer ----
+
+Timer::Timer(Window& owner, std::string name)
+    : Control(owner, std::move(name), ControlKind::Timer, nullptr, nullptr),
+      generation_(std::make_shared<int64_t>(0)) {}
+
+Timer::~Timer() { ++*generation_; }  // a pending shot finds the timer gone
+
+void Timer::SetRunMode(int64_t mode) {
+  runMode_ = mode;
+  Arm();
+}
+
+void Timer::SetPeriod(int64_t period) {
+  period_ = period;
+  Arm();
+}
+
+void Timer::Arm() {
+  int64_t mine = ++*generation_;
+  if (runMode_ != 1 || period_ <= 0) return;
+  std::weak_ptr<int64_t> token = generation_;
+  CurrentServices().clock->StartSingleShot(period_, [this, token, mine] {
+    auto alive = token.lock();
+    if (!alive || *alive != mine) return;  // re-armed, stopped or gone
+    runMode_ = 0;                          // a single shot stays off afterwards
+    if (Action) RunGuarded(Action);
+  });
+}
+
+// ---- factory ----
+
+std::unique_ptr<Control> MakeControl(ControlKind kind, Window& owner, const std::string& name,
+                                     Control* parent) {
+  switch (kind) {
+    case ControlKind::PushButton:
+      return std::make_unique<PushButton>(owner, name, parent);
+    case ControlKind::BevelButton:
+      return std::make_unique<BevelButton>(owner, name, parent);
+    case ControlKind::CheckBox:
+      return std::make_unique<CheckBox>(owner, name, parent);
+    case ControlKind::PopupMenu:
+      return std::make_unique<PopupMenu>(owner, name, parent);
+    case ControlKind::TextField:
+      return std::make_unique<TextField>(owner, name, parent);
+    case ControlKind::TextArea:
+      return std::make_unique<TextArea>(owner, name, parent);
+    case ControlKind::Label:
+      return std::make_unique<Label>(owner, name, parent);
+    case ControlKind::Canvas:
+      return std::make_unique<Canvas>(owner, name, parent);
+    case ControlKind::Rectangle:
+      return std::make_unique<Rectangle>(owner, name, parent);
+    case ControlKind::Timer:
+      return std::make_unique<Timer>(owner, name);
+  }
+  throw IllegalCastException("unknown control kind");
+}
+
+}  // namespace fw

@@ -1,0 +1,211 @@
+#include "framework/Menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+
+#include "framework/Application.h"
+#include "framework/Dispatch.h"
+#include "framework/QtParts.h"
+#include "framework/Window.h"
+
+namespace fw {
+namespace {
+
+QObject& ActionHolder() {
+  static QObject* holder = new QObject(qApp);
+  return *holder;
+}
+
+QKeySequence ToKeySequence(const std::string& shortcut) {
+  const std::string prefix = "Cmd+";
+  if (shortcut.rfind(prefix, 0) != 0) return {};
+  return QKeySequence(QStringLiteral("Ctrl+") + ToQt(shortcut.substr(prefix.size())));
+}
+
+template <typename F>
+void ForEachItem(const MenuItem& menu, const F& visit) {
+  for (size_t i = 0; i < menu.Count(); ++i) {
+    visit(menu.Item(i));
+    ForEachItem(menu.Item(i), visit);
+  }
+}
+
+// The focused text control of the frontmost window, if any.
+QWidget* FocusedText() {
+  Window* front = WindowRegistry::Frontmost();
+  if (front == nullptr) return nullptr;
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr || focus->window() != front->Widget()) return nullptr;
+  if (qobject_cast<QTextEdit*>(focus) || qobject_cast<QLineEdit*>(focus)) return focus;
+  return nullptr;
+}
+
+void EnableEditItems(MenuBar& bar) {
+  QWidget* focus = FocusedText();
+  if (focus == nullptr) return;
+  bool selection = false;
+  bool editable = false;
+  bool undo = false;
+  if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+    selection = area->textCursor().hasSelection();
+    editable = !area->isReadOnly();
+    undo = editable && area->document()->isUndoAvailable();
+  } else if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    selection = field->hasSelectedText();
+    editable = !field->isReadOnly();
+    undo = editable && field->isUndoAvailable();
+  }
+  auto enable = [&bar](const char* name, bool on) {
+    if (MenuItem* item = bar.Find(name); item != nullptr && on) item->SetEnabled(true);
+  };
+  enable("EditCopy", selection);
+  enable("EditCut", selection && editable);
+  enable("EditPaste", editable);
+  enable("EditUndo", undo);
+}
+
+// Copy, Cut, Paste and Undo on the focused text control.
+void StandardEdit(const std::string& name) {
+  QWidget* focus = FocusedText();
+  if (focus == nullptr) return;
+  if (auto* area = qobject_cast<QTextEdit*>(focus)) {
+    if (name == "EditCopy") area->copy();
+    if (name == "EditCut") area->cut();
+    if (name == "EditPaste") area->paste();
+    if (name == "EditUndo") area->undo();
+  } else if (auto* field = qobject_cast<QLineEdit*>(focus)) {
+    if (name == "EditCopy") field->copy();
+    if (name == "EditCut") field->cut();
+    if (name == "EditPaste") field->paste();
+    if (name == "EditUndo") field->undo();
+  }
+}
+
+void AddItems(QMenu& target, MenuItem& menu, bool appleItems) {
+  for (size_t i = 0; i < menu.Count(); ++i) {
+    MenuItem& item = menu.Item(i);
+    bool isApple = dynamic_cast<AppleMenuItem*>(&item) != nullptr;
+    if (isApple != appleItems || !item.Visible) continue;
+    if (item.Value == "-") {
+      target.addSeparator();
+    } else if (!item.Value.empty()) {  // an item without a caption is not shown
+      target.addAction(item.Action());
+    }
+  }
+}
+
+}  // namespace
+
+MenuItem::MenuItem() = default;
+MenuItem::~MenuItem() = default;
+
+void MenuItem::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (action_ != nullptr) action_->setEnabled(enabled);
+}
+
+void MenuItem::Append(std::unique_ptr<MenuItem> item) { items_.push_back(std::move(item)); }
+
+MenuItem* MenuItem::Child(const std::string& name) const {
+  for (const auto& item : items_)
+    if (item->Name == name) return item.get();
+  return nullptr;
+}
+
+QAction* MenuItem::Action() {
+  if (action_ == nullptr) {
+    action_ = new QAction(ToQt(Value), &ActionHolder());
+    action_->setShortcut(ToKeySequence(Shortcut));
+    action_->setEnabled(enabled_);
+    QObject::connect(action_, &QAction::triggered, [this] { ChooseMenuItem(*this); });
+  }
+  return action_;
+}
+
+MenuBar::~MenuBar() = default;
+
+void MenuBar::AddMenu(std::unique_ptr<MenuItem> menu) { menus_.push_back(std::move(menu)); }
+
+MenuItem* MenuBar::Child(const std::string& name) const {
+  for (const auto& menu : menus_)
+    if (menu->Name == name) return menu.get();
+  return nullptr;
+}
+
+MenuItem* MenuBar::Find(const std::string& name) const {
+  for (const auto& menu : menus_) {
+    if (menu->Name == name) return menu.get();
+    MenuItem* found = nullptr;
+    ForEachItem(*menu, [&](MenuItem& item) {
+      if (found == nullptr && item.Name == name) found = &item;
+    });
+    if (found != nullptr) return found;
+  }
+  return nullptr;
+}
+
+MenuBar* CurrentMenuBar() {
+  Application* app = CurrentApplication();
+  return app == nullptr ? nullptr : app->menuBar;
+}
+
+void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle) {
+  MenuBar* bar = CurrentMenuBar();
+  if (bar == nullptr) return;
+  auto* qbar = new QMenuBar(&window);
+  auto connectRefresh = [](QMenu* menu) { QObject::connect(menu, &QMenu::aboutToShow, [] { RefreshMenus(); }); };
+  auto* appMenu = new QMenu(ToQt(applicationMenuTitle), qbar);
+  for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Menu(m), true);
+  if (!appMenu->isEmpty()) {
+    qbar->addMenu(appMenu);
+    connectRefresh(appMenu);
+  }
+  for (size_t m = 0; m < bar->Count(); ++m) {
+    MenuItem& menu = bar->Menu(m);
+    auto* qmenu = new QMenu(ToQt(menu.Value), qbar);
+    AddItems(*qmenu, menu, false);
+    // A menu with no title and no items is not shown.
+    if (!menu.Visible || (menu.Value.empty() && qmenu->isEmpty())) {
+      delete qmenu;
+      continue;
+    }
+    qbar->addMenu(qmenu);
+    connectRefresh(qmenu);
+  }
+  window.setMenuBar(qbar);
+}
+
+void RefreshMenus() {
+  MenuBar* bar = CurrentMenuBar();
+  if (bar == nullptr) return;
+  for (size_t m = 0; m < bar->Count(); ++m)
+    ForEachItem(bar->Menu(m), [](MenuItem& item) {
+      if (dynamic_cast<QuitMenuItem*>(&item) != nullptr)
+        item.SetEnabled(true);
+      else if (!item.AutoEnabled)
+        item.SetEnabled(false);
+    });
+  if (Window* front = WindowRegistry::Frontmost()) RunGuarded([front] { front->Event_EnableMenuItems(); });
+  EnableEditItems(*bar);
+}
+
+void ChooseMenuItem(MenuItem& item) {
+  Window* front = WindowRegistry::Frontmost();
+  bool handled = false;
+  if (front != nullptr)
+    if (const Window::MenuHandler* handler = front->FindMenuHandler(item.Name))
+      handled = RunGuarded(*handler, true);
+  if (handled) return;
+  if (dynamic_cast<QuitMenuItem*>(&item) != nullptr) {
+    Quit(0);
+    return;
+  }
+  StandardEdit(item.Name);
+}
+
+}  // namespace fw
