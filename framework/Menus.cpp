@@ -102,7 +102,7 @@ void AddItems(QMenu& target, MenuItem& menu, bool appleItems) {
 }  // namespace
 
 MenuItem::MenuItem() = default;
-MenuItem::~MenuItem() = default;
+MenuItem::~MenuItem() { delete action_; }
 
 void MenuItem::SetEnabled(bool enabled) {
   enabled_ = enabled;
@@ -160,13 +160,13 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
   auto* qbar = new QMenuBar(&window);
   auto connectRefresh = [](QMenu* menu) { QObject::connect(menu, &QMenu::aboutToShow, [] { RefreshMenus(); }); };
   auto* appMenu = new QMenu(ToQt(applicationMenuTitle), qbar);
-  for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Menu(m), true);
+  for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Item(m), true);
   if (!appMenu->isEmpty()) {
     qbar->addMenu(appMenu);
     connectRefresh(appMenu);
   }
   for (size_t m = 0; m < bar->Count(); ++m) {
-    MenuItem& menu = bar->Menu(m);
+    MenuItem& menu = bar->Item(m);
     auto* qmenu = new QMenu(ToQt(menu.Value), qbar);
     AddItems(*qmenu, menu, false);
     // A menu with no title and no items is not shown.
@@ -184,7 +184,7 @@ void RefreshMenus() {
   MenuBar* bar = CurrentMenuBar();
   if (bar == nullptr) return;
   for (size_t m = 0; m < bar->Count(); ++m)
-    ForEachItem(bar->Menu(m), [](MenuItem& item) {
+    ForEachItem(bar->Item(m), [](MenuItem& item) {
       if (dynamic_cast<QuitMenuItem*>(&item) != nullptr)
         item.SetEnabled(true);
       else if (!item.AutoEnabled)

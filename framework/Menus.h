@@ -51,7 +51,7 @@ class MenuBar {
   virtual ~MenuBar();
   void AddMenu(std::unique_ptr<MenuItem> menu);
   size_t Count() const { return menus_.size(); }
-  MenuItem& Menu(size_t index) const { return *menus_.at(index); }
+  MenuItem& Item(size_t index) const { return *menus_.at(index); }
   MenuItem* Child(const std::string& name) const;
   // Any menu or item of the bar by name, or nullptr.
   MenuItem* Find(const std::string& name) const;

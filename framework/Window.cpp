@@ -28,6 +28,23 @@ RegistryState& State() {
   return state;
 }
 
+// Brings the menus up to date before a shortcut is matched against them.
+class ShortcutWatcher : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) RefreshMenus();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void WatchShortcuts() {
+  static ShortcutWatcher* watcher = nullptr;
+  if (watcher != nullptr || qApp == nullptr) return;
+  watcher = new ShortcutWatcher;
+  watcher->setParent(qApp);
+  qApp->installEventFilter(watcher);
+}
+
 std::string KeyText(QKeyEvent* event) {
   QString text = event->text();
   if (!text.isEmpty()) return FromQt(text);
@@ -91,7 +108,7 @@ void ContentWidget::resizeEvent(QResizeEvent* event) {
 
 // ---- Window ----
 
-Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) {}
+Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) { WatchShortcuts(); }
 
 Window::~Window() {
   // Tearing the widgets down must raise no event of the program.

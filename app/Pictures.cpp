@@ -1,0 +1,35 @@
+#include "app/Pictures.h"
+
+#include <array>
+
+namespace ovra {
+namespace {
+
+enum Slot { kOVRAbig, kOVRAsmall, kUp32, kDown32, kStop, kIcon64, kSlots };
+
+constexpr std::array<const char*, kSlots> kFiles = {"OVRAbig.png", "OVRAsmall.png", "Up32.png",
+                                                    "Down32.png",  "Stop.png",      "Icon64.png"};
+
+std::array<std::shared_ptr<fw::Picture>, kSlots>& Cache() {
+  static std::array<std::shared_ptr<fw::Picture>, kSlots> cache;
+  return cache;
+}
+
+std::shared_ptr<fw::Picture> Cached(Slot slot) {
+  auto& cached = Cache()[slot];
+  if (!cached) cached = fw::OpenPicture(kFiles[slot]);
+  return cached;
+}
+
+}  // namespace
+
+std::shared_ptr<fw::Picture> OVRAbig() { return Cached(kOVRAbig); }
+std::shared_ptr<fw::Picture> OVRAsmall() { return Cached(kOVRAsmall); }
+std::shared_ptr<fw::Picture> Up32() { return Cached(kUp32); }
+std::shared_ptr<fw::Picture> Down32() { return Cached(kDown32); }
+std::shared_ptr<fw::Picture> Stop() { return Cached(kStop); }
+std::shared_ptr<fw::Picture> Icon64() { return Cached(kIcon64); }
+
+void ForgetPictures() { Cache().fill(nullptr); }
+
+}  // namespace ovra

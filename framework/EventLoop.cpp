@@ -1,0 +1,53 @@
+#include "framework/EventLoop.h"
+
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "framework/Errors.h"
+#include "framework/Seams.h"
+
+namespace fw {
+namespace {
+
+bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+bool RunStep(const char* what, const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const RuntimeException& e) {
+    std::cerr << "ovra: " << what << " failed: " << e.Kind() << ": " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "ovra: " << what << " failed: " << e.what() << "\n";
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunApplication(int argc, char** argv, const std::function<void()>& early,
+                   const std::function<void()>& late, const std::function<void()>& teardown) {
+  if (!HasDisplay()) {
+    std::cerr << "ovra: no display found. Start it on a desktop session, or under a virtual display:\n"
+                 "  xvfb-run -a ./run\n";
+    return 1;
+  }
+  QApplication qapp(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same way everywhere
+  InstallRealServices();
+  int status = 1;
+  if (RunStep("start-up", early) && RunStep("start-up", late)) status = QApplication::exec();
+  RunStep("shut-down", teardown);
+  return status;
+}
+
+}  // namespace fw

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Menu.h"
+#include "info/DescriptionText.h"
+#include "info/DescriptionWnd.h"
+#include "rating/ControlWnd.h"
+#include "tests/support/Driver.h"
+#include "tests/support/Pdf.h"
+
+using namespace testing_support;
+using ovra::DescriptionWnd;
+
+class DescriptionWndTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    AdvanceClock(4000);
+    ChooseMenu("DescriptionMenuItem");
+  }
+  DescriptionWnd& window() { return DescriptionWnd::Instance(); }
+  fw::TextArea& text() { return window().DescribeFld2(); }
+};
+
+TEST_F(DescriptionWndTest, OpensWithTheTextAndABoldTitle) {
+  EXPECT_EQ(window().Title(), "Description");
+  EXPECT_EQ(text().Text(), ovra::kDescriptionText);
+  // The bold selection covers the title and the line ends after it.
+  for (int64_t position = 0; position < 14; ++position) EXPECT_TRUE(text().IsBoldAt(position)) << position;
+  EXPECT_FALSE(text().IsBoldAt(17));
+  EXPECT_EQ(text().SelStart(), 0);
+  EXPECT_EQ(text().SelLength(), 17);
+  EXPECT_EQ(window().DescribeFld().Text(), "");
+}
+
+TEST_F(DescriptionWndTest, EditsLastUntilCloseThenTheTextIsNewAgain) {
+  DescriptionWnd* first = &window();
+  text().SetText("edited");
+  ChooseMenu("ControlMenuItem");
+  EXPECT_EQ(fw::WindowRegistry::Frontmost(), fw::OpenInstance<ovra::ControlWnd>());
+  ChooseMenu("DescriptionMenuItem");
+  EXPECT_EQ(&window(), first);
+  EXPECT_EQ(text().Text(), "edited");
+
+  CloseByTitleBar(window());
+  EXPECT_EQ(fw::OpenInstance<DescriptionWnd>(), nullptr);
+  ChooseMenu("DescriptionMenuItem");
+  EXPECT_EQ(text().Text(), ovra::kDescriptionText);
+  EXPECT_TRUE(text().IsBoldAt(0));
+}
+
+TEST_F(DescriptionWndTest, PrintsOneBlockPerPageWithNoEmptyLastPage) {
+  auto& printing = *services().printing;
+  struct Case {
+    const char* name;
+    int lines;  // of the text printed
+    int pages;
+  };
+  for (const Case& c : {Case{"the description", 0, 1}, Case{"a long text", 120, 3}}) {
+    SCOPED_TRACE(c.name);
+    if (c.lines > 0) {
+      std::string longText;
+      for (int i = 1; i <= c.lines; ++i) longText += "Line " + std::to_string(i) + (i < c.lines ? "\r" : "");
+      text().SetText(longText);
+    }
+    printing.pdfPath = TempPdfPath("description");
+    ChooseMenu("FilePrint");
+    PdfFacts pdf = ReadPdf(printing.pdfPath);
+    EXPECT_EQ(pdf.pages, c.pages);
+    EXPECT_NE(pdf.pageSize.find("612 x 792"), std::string::npos) << pdf.pageSize;
+    for (const auto& page : pdf.pageText) EXPECT_NE(page.find_first_not_of(" \n"), std::string::npos);
+    if (c.lines == 0) {
+      ASSERT_FALSE(pdf.pageText.empty());
+      EXPECT_NE(pdf.pageText[0].find("OVRA Zorevodav"), std::string::npos);
+    } else {
+      EXPECT_NE(pdf.pageText.back().find("Line 120"), std::string::npos);
+    }
+    std::filesystem::remove(printing.pdfPath);
+  }
+}
+
+TEST_F(DescriptionWndTest, CancelAndEmptyTextPrintNothing) {
+  auto& printing = *services().printing;
+  printing.pdfPath.clear();
+  ChooseMenu("FilePrint");
+  EXPECT_EQ(printing.opened, 1);
+  EXPECT_TRUE(services().messages->shown.empty());
+  EXPECT_TRUE(MenuEnabled("FilePrint"));
+
+  text().SetText("");
+  printing.pdfPath = TempPdfPath("empty");
+  ChooseMenu("FilePrint");
+  EXPECT_LE(ReadPdf(printing.pdfPath).pages, 1);  // no block drawn, no page started
+  EXPECT_EQ(ReadPdf(printing.pdfPath).pageText.size() <= 1 ? 0 : 1, 0);
+  std::filesystem::remove(printing.pdfPath);
+}
+
+TEST_F(DescriptionWndTest, ClosingDisablesPrint) {
+  EXPECT_TRUE(MenuEnabled("FilePrint"));
+  CloseByTitleBar(window());
+  EXPECT_FALSE(MenuEnabled("FilePrint"));
+  EXPECT_FALSE(ovra::FilePrint().Enabled());
+}

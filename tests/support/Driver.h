@@ -1,0 +1,49 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "framework/Menus.h"
+#include "framework/Window.h"
+#include "tests/support/Scripted.h"
+
+namespace testing_support {
+
+// Runs the program's start-up (without the event loop) with scripted
+// services, and shuts it down afterwards.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  ScriptedServices& services() { return Scripted(); }
+};
+
+// Lets queued window events and deferred deletions run.
+void ProcessEvents();
+
+// Input as a user gives it, through the widgets. Each fails the test when
+// the user could not do it (the control hidden or disabled).
+void PressButton(fw::Window& window, const std::string& control);
+void ClickCheckBox(fw::Window& window, const std::string& control);
+void ToggleCheckBoxByKey(fw::Window& window, const std::string& control);
+void PressBevelButton(fw::Window& window, const std::string& control);
+void PickRow(fw::Window& window, const std::string& control, int64_t row);
+void TypeText(fw::Window& window, const std::string& control, const std::string& text);
+void ClearText(fw::Window& window, const std::string& control);
+void PressKeyIn(fw::Window& window, char key);
+void ClickIn(fw::Window& window, int x, int y);
+void CloseByTitleBar(fw::Window& window);
+// Makes the window the active one, as a click on it would.
+void ActivateByUser(fw::Window& window);
+
+// The menus as the user opens them (the enabling pass runs first).
+bool MenuEnabled(const std::string& itemName);
+// Chooses the item; fails the test when it is disabled.
+void ChooseMenu(const std::string& itemName);
+// Presses the item's shortcut in the frontmost window (e.g. 'Q').
+void PressShortcut(char key);
+
+void AdvanceClock(int64_t ms);
+
+}  // namespace testing_support
