@@ -6,6 +6,7 @@
 #include "info/AboutWnd.h"
 #include "info/DescriptionWnd.h"
 #include "rating/Wording.h"
+#include "tables/Loader.h"
 
 namespace ovra {
 
@@ -40,7 +41,7 @@ void ControlWnd::AddMenuHandlers(fw::Window& built) {
   built.AddMenuHandler("AboutKEZ", [&self] { return self.AboutKEZ_Action(); });
 }
 
-void ControlWnd::Event_Open() {}
+void ControlWnd::Event_Open() { tables::Load(); }
 
 void ControlWnd::Event_Activate() {
   AboutWnd::Instance().Hide();
