@@ -3,14 +3,27 @@
 
 namespace ovra {
 
-// The report window. (Its report comes with the scoring.)
+// The report of one request for results. Creating the window computes the
+// report; it can then be printed once, copied, and closed.
 class ResultsWnd : public fw::Window {
  public:
   ResultsWnd() = default;
   static ResultsWnd& Instance() { return fw::ImplicitInstance<ResultsWnd>(); }
 
+  fw::PushButton& CloseBtn() const { return ControlAs<fw::PushButton>("CloseBtn"); }
+  fw::PushButton& PrintBtn() const { return ControlAs<fw::PushButton>("PrintBtn"); }
+  fw::TextArea& ResultsFld() const { return ControlAs<fw::TextArea>("ResultsFld"); }
+
+  void CloseBtn_Action();
+  void PrintBtn_Action();
+  bool EditCopy_Action();
+  void Event_Open() override;
+
  protected:
   void Layout() override;
+  void CreateControls() override { CreateControls0(); }
+  void CreateControls0();
+  void AddMenuHandlers(fw::Window& built) override;
 };
 
 }  // namespace ovra

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+
+#include "app/App.h"
+#include "rating/ControlWnd.h"
+#include "results/ResultsWnd.h"
+#include "scoring/Report.h"
+#include "tests/support/Case.h"
+#include "tests/support/Driver.h"
+#include "tests/support/Pdf.h"
+
+using namespace testing_support;
+using ovra::ResultsWnd;
+
+namespace {
+
+constexpr const char* kDate = "12/14/26";  // the scripted date service's short form
+
+// A boy of 12 with marks on several scales, a note and a few groups.
+CaseInput SampleCase() {
+  CaseInput input;
+  input.sex = 0;
+  input.age = 12;
+  input.name = "Sam Example";
+  input.items = {2, 4, 5, 6, 17, 46, 48, 49, 107, 132, 153};
+  return input;
+}
+
+std::string Lines(const std::string& text, size_t count) {
+  size_t end = 0;
+  for (size_t i = 0; i < count && end != std::string::npos; ++i) end = text.find('\r', end + 1);
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+class ResultsWndTest : public ProgramTest {
+ protected:
+  ResultsWnd* results() { return fw::OpenInstance<ResultsWnd>(); }
+  ovra::ControlWnd& rating() { return ovra::ControlWnd::Instance(); }
+};
+
+TEST_F(ResultsWndTest, ACaseEnteredByHandGivesTheScoringReport) {
+  for (const CaseInput& input : {SampleCase(), CaseInput{1, 5, "", {}}}) {
+    SCOPED_TRACE(input.name);
+    TearDown();
+    SetUp();
+    std::string shown = RunCase(input);
+    EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+    EXPECT_EQ(shown, ovra::scoring::ComposeReport(kDate));
+    EXPECT_EQ(shown.rfind("OVRA Zorevodav ", 0), 0u);
+    EXPECT_NE(shown.find(" Student name: " + input.name + "\r"), std::string::npos);
+    EXPECT_NE(shown.find(" Date: 12/14/26\r"), std::string::npos);
+    ASSERT_NE(results(), nullptr);
+    EXPECT_EQ(results()->Title(), "OVRA Results");
+    EXPECT_EQ(results()->Width(), 500);
+    EXPECT_EQ(results()->Height(), 500);
+    EXPECT_EQ(fw::WindowRegistry::Frontmost(), results());
+  }
+}
+
+TEST_F(ResultsWndTest, ASecondRequestShowsTheOldReportUntilClose) {
+  std::string first = RunCase(SampleCase());
+  ResultsWnd* window = results();
+  // Back to the rating window, unmark item 2 and ask again.
+  ActivateByUser(rating());
+  ClickCheckBox(rating(), "CheckBox2");
+  EXPECT_EQ(ovra::App::Instance().score(2), 0);
+  PressButton(rating(), "CalculateBtn");
+  EXPECT_EQ(results(), window);
+  EXPECT_EQ(window->ResultsFld().Text(), first);
+  EXPECT_EQ(fw::WindowRegistry::Frontmost(), window);
+
+  services().messages->answers.push_back(6);
+  PressButton(*window, "CloseBtn");
+  EXPECT_EQ(results(), nullptr);
+  EXPECT_EQ(fw::WindowRegistry::Frontmost(), &rating());
+  PressButton(rating(), "CalculateBtn");
+  ASSERT_NE(results(), nullptr);
+  std::string second = results()->ResultsFld().Text();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second, ovra::scoring::ComposeReport(kDate));
+  EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+}
+
+TEST_F(ResultsWndTest, CloseAsksWhileTheReportIsUnprinted) {
+  std::string report = RunCase(SampleCase());
+  services().messages->answers.push_back(7);
+  PressButton(*results(), "CloseBtn");
+  ASSERT_NE(results(), nullptr);
+  EXPECT_EQ(results()->ResultsFld().Text(), report);
+  const ShownMessage& asked = services().messages->shown.back();
+  EXPECT_EQ(asked.kind, "question");
+  EXPECT_EQ(asked.text, "Close window and lose all text?");
+  EXPECT_EQ(asked.style, 36);
+  EXPECT_EQ(asked.title, "");
+
+  services().messages->answers.push_back(6);
+  PressButton(*results(), "CloseBtn");
+  EXPECT_EQ(results(), nullptr);
+  EXPECT_EQ(fw::WindowRegistry::Frontmost(), &rating());
+}
+
+TEST_F(ResultsWndTest, PrintsOnceThenNothingToPrint) {
+  std::string report = RunCase(SampleCase());
+  auto& printing = *services().printing;
+  printing.pdfPath = TempPdfPath("report");
+  PressButton(*results(), "PrintBtn");
+  PdfFacts pdf = ReadPdf(printing.pdfPath);
+  std::filesystem::remove(printing.pdfPath);
+  EXPECT_GE(pdf.pages, 2);
+  EXPECT_NE(pdf.pageSize.find("612 x 792"), std::string::npos) << pdf.pageSize;
+  ASSERT_EQ(pdf.pageText.size(), static_cast<size_t>(pdf.pages));
+  EXPECT_NE(pdf.pageText.front().find("Student name: Sam Example"), std::string::npos);
+  EXPECT_NE(pdf.pageText.front().find("Syndromic Profile Analysis"), std::string::npos);
+  EXPECT_NE(pdf.pageText.back().find("Teacher"), std::string::npos);  // the last line, on the last page
+  for (const auto& page : pdf.pageText) EXPECT_NE(page.find_first_not_of(" \n"), std::string::npos);
+  EXPECT_EQ(ovra::App::Instance().dirty, "no");
+
+  PressButton(*results(), "PrintBtn");
+  EXPECT_EQ(printing.opened, 1);
+  EXPECT_EQ(services().messages->shown.back().kind, "notice");
+  EXPECT_EQ(services().messages->shown.back().text, "Nothing to print.");
+  // Printed: Close no longer asks.
+  size_t shown = services().messages->shown.size();
+  PressButton(*results(), "CloseBtn");
+  EXPECT_EQ(results(), nullptr);
+  EXPECT_EQ(services().messages->shown.size(), shown);
+}
+
+TEST_F(ResultsWndTest, CancelledPrintCountsAsPrinted) {
+  RunCase(SampleCase());
+  services().printing->pdfPath.clear();
+  PressButton(*results(), "PrintBtn");
+  EXPECT_EQ(services().printing->opened, 1);
+  EXPECT_EQ(ovra::App::Instance().dirty, "no");
+  EXPECT_TRUE(services().messages->shown.empty() || services().messages->shown.back().kind != "notice");
+  PressButton(*results(), "PrintBtn");
+  EXPECT_EQ(services().printing->opened, 1);
+  EXPECT_EQ(services().messages->shown.back().text, "Nothing to print.");
+}
+
+TEST_F(ResultsWndTest, CopiesTheSelectedReportText) {
+  std::string report = RunCase(SampleCase());
+  fw::TextArea& area = results()->ResultsFld();
+  area.Widget()->setFocus(Qt::MouseFocusReason);
+  ProcessEvents();
+  EXPECT_FALSE(MenuEnabled("EditCopy"));  // nothing selected yet
+  QTest::keyClick(area.Widget(), Qt::Key_A, Qt::ControlModifier);
+  ProcessEvents();
+  ASSERT_TRUE(MenuEnabled("EditCopy"));
+  ChooseMenu("EditCopy");
+  std::string copied = QApplication::clipboard()->text().toStdString();
+  std::string expected = report;
+  std::replace(expected.begin(), expected.end(), '\r', '\n');
+  EXPECT_EQ(copied, expected);
+  EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+}
+
+TEST_F(ResultsWndTest, ControlsFollowTheWindowEdges) {
+  RunCase(SampleCase());
+  ResultsWnd& window = *results();
+  auto* content = window.ResultsFld().Widget()->parentWidget();
+  content->resize(700, 600);
+  ProcessEvents();
+  QRect area = window.ResultsFld().Widget()->geometry();
+  EXPECT_EQ(area, QRect(-1, -1, 702, 550));
+  EXPECT_EQ(window.CloseBtn().Widget()->geometry(), QRect(15, 562, 70, 30));
+  EXPECT_EQ(window.PrintBtn().Widget()->geometry(), QRect(614, 562, 70, 30));
+}
