@@ -5,37 +5,34 @@
 #include "framework/Application.h"
 #include "info/AboutWnd.h"
 #include "info/DescriptionWnd.h"
+#include "rating/ControlWndLayout.h"
 #include "rating/Wording.h"
 #include "tables/Loader.h"
 
 namespace ovra {
+namespace {
 
-void ControlWnd::Layout() {
-  fw::WindowProps props;
-  props.Width = 520;
-  props.Height = 500;
-  props.MinimumWidth = 64;
-  props.MinimumHeight = 64;
-  props.MaximumWidth = 500;
-  props.MaximumHeight = 500;
-  props.Type = 0;
-  props.Title = "OVRA";
-  props.HasCloseButton = true;
-  props.HasMaximizeButton = false;
-  props.HasMinimizeButton = false;
-  props.HasFullScreenButton = false;
-  props.Resizeable = false;
-  props.Visible = true;
-  props.HasBackgroundColor = true;
-  props.BackgroundColor = fw::Color{255, 255, 255};
-  props.MenuBarVisible = true;
-  ApplyProperties(props);
+void AttachPicture(fw::Control& control, std::shared_ptr<fw::Picture> picture) {
+  if (auto* canvas = dynamic_cast<fw::Canvas*>(&control)) canvas->SetBackdrop(std::move(picture));
+  if (auto* button = dynamic_cast<fw::BevelButton*>(&control)) button->SetIcon(std::move(picture));
 }
 
-void ControlWnd::CreateControls0() {}
+}  // namespace
+
+void ControlWnd::Layout() { ApplyProperties(RatingWindowProps()); }
+
+void ControlWnd::CreateControls0() {
+  for (const ControlRow& row : RatingControls()) {
+    fw::Control& control = AddControl(row.kind, row.name, row.parent);
+    // A missing picture is no error: the control simply shows none.
+    if (row.picture != nullptr) AttachPicture(control, row.picture());
+    control.Apply(InitialProps(row));
+    if (row.bind != nullptr) row.bind(*this, row.name);
+  }
+}
 
 void ControlWnd::AddMenuHandlers(fw::Window& built) {
-  auto& self = static_cast<ControlWnd&>(built);
+  auto& self = dynamic_cast<ControlWnd&>(built);
   built.AddMenuHandler("DescriptionMenuItem", [&self] { return self.DescriptionMenuItem_Action(); });
   built.AddMenuHandler("AboutMenuItem", [&self] { return self.AboutMenuItem_Action(); });
   built.AddMenuHandler("AboutKEZ", [&self] { return self.AboutKEZ_Action(); });
@@ -50,6 +47,7 @@ void ControlWnd::Event_Activate() {
   for (int64_t s = 1; s <= 29; ++s) App::Instance().q(s) = kQuestions[static_cast<size_t>(s)];
 }
 
+// Nothing is saved: the case lives in memory only.
 void ControlWnd::Event_Close() { fw::Quit(0); }
 
 void ControlWnd::Event_EnableMenuItems() {
@@ -73,5 +71,7 @@ bool ControlWnd::AboutKEZ_Action() {
   AboutWnd::Instance().Show();
   return false;
 }
+
+void ControlWnd::PCbtn_Action(fw::PushButton&) { DescriptionWnd::Instance().Show(); }
 
 }  // namespace ovra
