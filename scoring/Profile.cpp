@@ -1,5 +1,7 @@
 #include "scoring/Profile.h"
 
+#include <array>
+
 #include "scoring/Scales.h"
 
 namespace ovra::scoring {
@@ -25,15 +27,18 @@ GdsList ComputeGdsScores(const App& app, const CoreTScores& core) {
   return gds;
 }
 
-std::vector<int64_t> OrderProfileTypes(GdsList gds) {
+std::vector<int64_t> OrderProfileTypes(const GdsList& gds) {
+  std::array<int64_t, kProfileTypes + 1> left{};  // entry t: type t's score until it is listed
+  for (int64_t t = 1; t <= kProfileTypes; ++t) left[static_cast<size_t>(t)] = gds(t);
   std::vector<int64_t> order;
+  order.reserve(kProfileTypes);
   for (int64_t pass = 1; pass <= kProfileTypes; ++pass) {
     int64_t best = kPassStart;
-    int64_t chosen = 0;
-    for (int64_t t = 1; t <= kProfileTypes; ++t)
-      if (gds(t) < best) best = gds(t), chosen = t;  // strict: ties keep the lower type
-    order.push_back(chosen);
-    gds(chosen) = kListedMark;
+    size_t chosen = 0;
+    for (size_t t = 1; t <= kProfileTypes; ++t)
+      if (left[t] < best) best = left[t], chosen = t;  // strict: ties keep the lower type
+    order.push_back(static_cast<int64_t>(chosen));
+    left[chosen] = kListedMark;
   }
   return order;
 }

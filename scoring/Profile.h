@@ -15,6 +15,6 @@ using GdsList = fw::Array1<int64_t>;
 GdsList ComputeGdsScores(const App& app, const CoreTScores& core);
 
 // The types in the order listed: ascending score, equal scores by type number.
-std::vector<int64_t> OrderProfileTypes(GdsList gds);
+std::vector<int64_t> OrderProfileTypes(const GdsList& gds);
 
 }  // namespace ovra::scoring

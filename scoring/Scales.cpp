@@ -2,16 +2,6 @@
 
 namespace ovra::scoring {
 
-const std::vector<Syndrome>& Syndromes() {
-  static const std::vector<Syndrome> syndromes = {
-      {kAttention, "hy", &App::adh},   {kProvocative, "ag", &App::sap},
-      {kImpulsive, "im", &App::sai},   {kOppositional, "op", &App::opd},
-      {kDiffident, "df", &App::dif},   {kAvoidant, "av", &App::avo},
-      {kDelinquent, "dl", &App::del},  {kLethargic, "le", &App::leh},
-  };
-  return syndromes;
-}
-
 const std::vector<Composite>& Composites() {
   static const std::vector<Composite> composites = {
       {kOveractivity,
@@ -23,8 +13,6 @@ const std::vector<Composite>& Composites() {
   };
   return composites;
 }
-
-const char* CodeOf(ScaleRow row) { return Syndromes()[static_cast<size_t>(row - 1)].code; }
 
 const std::vector<PrintedScale>& PrintedScales() {
   // The composites stand after the core syndromes and before the

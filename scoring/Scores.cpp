@@ -9,9 +9,8 @@ RawScores CountRawScores(const App& app) {
   RawScores raw(kScaleRows);
   for (int64_t i = 1; i <= 156; ++i) {
     if (app.score(i) == 0) continue;
-    // Every code is compared; an item holds one code, so it counts at most once.
-    for (const auto& syndrome : Syndromes())
-      if (app.factor(i) == syndrome.code) raw(syndrome.row) += 1;
+    // An item holds at most one code, so it counts on at most one scale.
+    if (int64_t row = SyndromeRowOf(app.factor(i))) raw(row) += 1;
   }
   for (const auto& composite : Composites()) {
     int64_t sum = 0;
@@ -23,7 +22,7 @@ RawScores CountRawScores(const App& app) {
 
 ResultTable ConvertNorms(const App& app, const RawScores& raw) {
   ResultTable result(kScaleRows, 2);
-  for (const auto& syndrome : Syndromes()) {
+  for (const auto& syndrome : kSyndromes) {
     const auto& norms = app.*syndrome.norms;
     for (int64_t c = 1; c <= 2; ++c) result(syndrome.row, c) = norms(raw(syndrome.row), c);
   }

@@ -1,5 +1,7 @@
 #include "scoring/Sections.h"
 
+#include <array>
+
 #include "framework/Text.h"
 #include "scoring/Credit.h"
 #include "scoring/Scales.h"
@@ -7,16 +9,14 @@
 namespace ovra::scoring {
 namespace {
 
-std::string Blanks(int64_t count) { return std::string(static_cast<size_t>(count), ' '); }
-
-// The text right-aligned in a field of `width`, after `pad` blanks.
-std::string Field(const std::string& value, int64_t pad, int64_t width) {
-  return fw::Right(Blanks(pad) + value, width);
+std::string_view Blanks(int64_t count) {
+  static constexpr std::string_view kBlanks = "                        ";
+  return kBlanks.substr(0, static_cast<size_t>(count));
 }
 
-bool OnList(const Composite& composite, const std::string& code) {
+bool IsPart(const Composite& composite, int64_t row) {
   for (ScaleRow part : composite.parts)
-    if (code == CodeOf(part)) return true;
+    if (row == part) return true;
   return false;
 }
 
@@ -24,76 +24,85 @@ bool OnList(const Composite& composite, const std::string& code) {
 
 std::string SexText(int64_t sex) { return sex == 0 ? "Male" : "Female"; }
 
-void WriteHeader(ReportSink& out, const ReportText& text, const App& app, const std::string& sexText,
+void WriteHeader(ReportWriter& out, const App& app, const std::string& sexText,
                  const std::string& shortDate) {
-  out.Store(std::string("OVRA Zorevodav") + text.indent + kAuthorCredit + text.Ends(2));
-  out.Append(text.lineEnd + text.Line("Student name: " + app.name));
-  out.Append(text.Line("Sex of student: " + sexText));
-  out.Append(text.Line("Age of student: " + fw::Str(app.age)));
-  out.Append(text.Line("Date: " + shortDate) + text.lineEnd);
+  const ReportText& t = out.text();
+  out.Store("OVRA Zorevodav", t.indent, kAuthorCredit, t.lineEnd, t.lineEnd);
+  out.Append(t.lineEnd, t.indent, "Student name: ", app.name, t.lineEnd);
+  out.Line("Sex of student: ", sexText);
+  out.Line("Age of student: ", fw::Str(app.age));
+  out.Append(t.indent, "Date: ", shortDate, t.lineEnd, t.lineEnd);
 }
 
-void WriteScaleSection(ReportSink& out, const ReportText& text, const App& app, const RawScores& raw,
+void WriteScaleSection(ReportWriter& out, const App& app, const RawScores& raw,
                        const ResultTable& result) {
+  const ReportText& t = out.text();
+  // The scale of each endorsed item (0 for none), found once for both lists.
+  std::array<int64_t, 157> endorsed{};
+  for (int64_t i = 1; i <= 156; ++i)
+    if (app.score(i) == 1) endorsed[static_cast<size_t>(i)] = SyndromeRowOf(app.factor(i));
   bool first = true;
   for (const auto& composite : Composites()) {
-    out.Append((first ? "" : text.lineEnd) + text.Line(composite.endorsedHeading));
+    out.Append(first ? "" : t.lineEnd, t.indent, composite.endorsedHeading, t.lineEnd);
     first = false;
     for (int64_t i = 1; i <= 156; ++i)
-      if (app.score(i) == 1 && OnList(composite, app.factor(i)))
-        out.Append(text.Line("   " + app.ovra(i)));
+      if (IsPart(composite, endorsed[static_cast<size_t>(i)])) out.Line("   ", app.ovra(i));
   }
-  out.Append(text.Ends(2));
+  out.Ends(2);
 
-  out.Append(text.RuleLine());
-  out.Append(text.Line("Scale" + Blanks(15) + "Raw Score" + Blanks(5) + "T-Score" + Blanks(5) +
-                       "Percentile"));
-  out.Append(text.RuleLine());
+  out.RuleLine();
+  out.Line("Scale", Blanks(15), "Raw Score", Blanks(5), "T-Score", Blanks(5), "Percentile");
+  out.RuleLine();
   for (const auto& scale : PrintedScales()) {
     if (!IsShown(scale.shown, app.sex, app.age)) continue;
-    out.Append(text.Line(fw::Left(scale.label, 20) + Field(fw::Str(raw(scale.row)), 5, 5) +
-                         Blanks(4) + Field(result(scale.row, 1), 10, 9) + Blanks(2) +
-                         Field(result(scale.row, 2), 15, 13)));
+    out.Line(LeftField(scale.label, 20), RightField{fw::Str(raw(scale.row)), 5, 5}, Blanks(4),
+             RightField{result(scale.row, 1), 10, 9}, Blanks(2),
+             RightField{result(scale.row, 2), 15, 13});
   }
-  out.Append(text.RuleLine());
+  out.RuleLine();
 }
 
-void WriteProfileSection(ReportSink& out, const ReportText& text, const App& app, const GdsList& gds) {
-  out.Append(text.Ends(4));
-  out.Append(text.RuleLine());
-  out.Append(text.Line("Syndromic Profile Analysis"));
-  out.Append(text.RuleLine());
-  out.Append(text.Line("GDS Score" + Blanks(5) + "Title"));
+void WriteProfileSection(ReportWriter& out, const App& app, const GdsList& gds) {
+  out.Ends(4);
+  out.RuleLine();
+  out.Line("Syndromic Profile Analysis");
+  out.RuleLine();
+  out.Line("GDS Score", Blanks(5), "Title");
   for (int64_t type : OrderProfileTypes(gds))
-    out.Append(text.Line(Field(fw::Str(gds(type)), 5, 6) + Blanks(8) + app.gTitle(type)));
-  out.Append(text.RuleLine());
+    out.Line(RightField{fw::Str(gds(type)), 5, 6}, Blanks(8), app.gTitle(type));
+  out.RuleLine();
 }
 
-void WriteNotePair(ReportSink& out, const ReportText& text, const App& app, const ResultTable& result) {
+void WriteNotePair(ReportWriter& out, const App& app, const ResultTable& result) {
+  const ReportText& t = out.text();
   NotesDue due = DueNotes(app.sex, app.age, result(kDelinquent, 2), result(kLethargic, 2));
-  if (due.delinquent) out.Append(text.indent + "*Note: several Delinquent items endorsed" + text.Ends(3));
-  if (due.lethargic) out.Append(text.indent + "*Note: several Lethargic items endorsed" + text.Ends(3));
+  if (due.delinquent)
+    out.Append(t.indent, "*Note: several Delinquent items endorsed", t.lineEnd, t.lineEnd,
+               t.lineEnd);
+  if (due.lethargic)
+    out.Append(t.indent, "*Note: several Lethargic items endorsed", t.lineEnd, t.lineEnd,
+               t.lineEnd);
 }
 
-void WriteDiscriminantSection(ReportSink& out, const ReportText& text, const DiscriminantScores& scores) {
-  out.Append(text.Ends(4));
-  out.Append(text.RuleLine());
-  out.Append(text.Line("Discriminant Classification"));
-  out.Append(text.RuleLine());
-  out.Append(text.Line("Normal discriminant score = " + fw::Str(scores.normal)));
-  out.Append(text.Line("SED discriminant score = " + fw::Str(scores.sed)));
-  out.Append(text.Line("Classification: " + Classify(scores)));
-  out.Append(text.RuleLine());
+void WriteDiscriminantSection(ReportWriter& out, const DiscriminantScores& scores) {
+  out.Ends(4);
+  out.RuleLine();
+  out.Line("Discriminant Classification");
+  out.RuleLine();
+  out.Line("Normal discriminant score = ", fw::Str(scores.normal));
+  out.Line("SED discriminant score = ", fw::Str(scores.sed));
+  out.Line("Classification: ", Classify(scores));
+  out.RuleLine();
 }
 
-void WriteSitutypeSection(ReportSink& out, const ReportText& text, const SitutypeValues& tscores) {
-  out.Append(text.Ends(4));
-  out.Append(text.RuleLine());
-  out.Append(text.Line("Situtype" + Blanks(21) + "T-Score"));
-  out.Append(text.RuleLine());
+void WriteSitutypeSection(ReportWriter& out, const SitutypeValues& tscores) {
+  out.Ends(4);
+  out.RuleLine();
+  out.Line("Situtype", Blanks(21), "T-Score");
+  out.RuleLine();
   for (size_t s = 0; s < Situtypes().size(); ++s)
-    out.Append(text.Line(Situtypes()[s].label + fw::Str(tscores[s])));
-  out.Append(text.RuleLine());
+    out.Line(Situtypes()[s].label, fw::Str(tscores[s]));
+  out.RuleLine();
 }
 
 }  // namespace ovra::scoring

@@ -4,7 +4,6 @@
 #include "app/App.h"
 #include "scoring/Discriminant.h"
 #include "scoring/Profile.h"
-#include "scoring/ReportSink.h"
 #include "scoring/ReportText.h"
 #include "scoring/Scores.h"
 #include "scoring/Situtype.h"
@@ -15,13 +14,13 @@ namespace ovra::scoring {
 
 std::string SexText(int64_t sex);
 
-void WriteHeader(ReportSink& out, const ReportText& text, const App& app, const std::string& sexText,
+void WriteHeader(ReportWriter& out, const App& app, const std::string& sexText,
                  const std::string& shortDate);
-void WriteScaleSection(ReportSink& out, const ReportText& text, const App& app, const RawScores& raw,
+void WriteScaleSection(ReportWriter& out, const App& app, const RawScores& raw,
                        const ResultTable& result);
-void WriteProfileSection(ReportSink& out, const ReportText& text, const App& app, const GdsList& gds);
-void WriteNotePair(ReportSink& out, const ReportText& text, const App& app, const ResultTable& result);
-void WriteDiscriminantSection(ReportSink& out, const ReportText& text, const DiscriminantScores& scores);
-void WriteSitutypeSection(ReportSink& out, const ReportText& text, const SitutypeValues& tscores);
+void WriteProfileSection(ReportWriter& out, const App& app, const GdsList& gds);
+void WriteNotePair(ReportWriter& out, const App& app, const ResultTable& result);
+void WriteDiscriminantSection(ReportWriter& out, const DiscriminantScores& scores);
+void WriteSitutypeSection(ReportWriter& out, const SitutypeValues& tscores);
 
 }  // namespace ovra::scoring

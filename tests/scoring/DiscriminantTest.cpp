@@ -60,7 +60,8 @@ TEST(Notes, DueBySexAgeAndTruncatedPercentile) {
     NotesDue due = DueNotes(k.sex, k.age, k.delinquent, k.lethargic);
     EXPECT_EQ(due.delinquent, k.delinquentNote)
         << "sex " << k.sex << " age " << k.age << " " << k.delinquent;
-    EXPECT_EQ(due.lethargic, k.lethargicNote) << "sex " << k.sex << " age " << k.age << " " << k.lethargic;
+    EXPECT_EQ(due.lethargic, k.lethargicNote)
+        << "sex " << k.sex << " age " << k.age << " " << k.lethargic;
   }
 }
 

@@ -55,12 +55,29 @@ void FillNorms(App& app) {
   Store(app.avo, Rising(42, 21.1, "21.1", 10));
   Store(app.ovr, Rising(39, 13.5, "13.5", 36));
   Store(app.unr, Rising(38, 0.01, "0.01", 19));
-  Store(app.del, {{"45", "30.8"}, {"69", "97.1"}, {"72", "98.5"}, {"74", "99.1"},
-                  {"75", "99.3"}, {"80", "99.90"}, {"86", "99.984"}, {"90", "99.999"},
-                  {"93", "99.999"}, {"96", "99.999"}, {"99", "99.999"}});
-  Store(app.leh, {{"44", "27.4"}, {"62", "88.4"}, {"65", "93.3"}, {"69", "97.1"},
-                  {"71", "98.2"}, {"72", "98.5"}, {"74", "99.1"}, {"74", "99.1"},
-                  {"76", "99.5"}, {"80", "99.86"}, {"83", "99.95"}, {"99", "99.999"}});
+  Store(app.del, {{"45", "30.8"},
+                  {"69", "97.1"},
+                  {"72", "98.5"},
+                  {"74", "99.1"},
+                  {"75", "99.3"},
+                  {"80", "99.90"},
+                  {"86", "99.984"},
+                  {"90", "99.999"},
+                  {"93", "99.999"},
+                  {"96", "99.999"},
+                  {"99", "99.999"}});
+  Store(app.leh, {{"44", "27.4"},
+                  {"62", "88.4"},
+                  {"65", "93.3"},
+                  {"69", "97.1"},
+                  {"71", "98.2"},
+                  {"72", "98.5"},
+                  {"74", "99.1"},
+                  {"74", "99.1"},
+                  {"76", "99.5"},
+                  {"80", "99.86"},
+                  {"83", "99.95"},
+                  {"99", "99.999"}});
 }
 
 void FillProfileTypes(App& app) {
@@ -111,12 +128,14 @@ void FillSituational(fw::Array1<int64_t>& table,
 
 void FillSituationalTables(App& app) {
   // (first index, T-score, rising to the next anchor)
-  FillSituational(app.situpeers, {{1, 42, false}, {66, 42, true}, {130, 78, false},
-                                  {138, 78, true}, {155, 87, false}});
-  FillSituational(app.situacad, {{1, 40, false}, {70, 40, true}, {143, 81, false},
-                                 {156, 83, false}, {158, 86, false}});
-  FillSituational(app.situteach, {{1, 38, false}, {43, 38, true}, {88, 82, false},
-                                  {96, 85, false}});
+  FillSituational(
+      app.situpeers,
+      {{1, 42, false}, {66, 42, true}, {130, 78, false}, {138, 78, true}, {155, 87, false}});
+  FillSituational(
+      app.situacad,
+      {{1, 40, false}, {70, 40, true}, {143, 81, false}, {156, 83, false}, {158, 86, false}});
+  FillSituational(app.situteach,
+                  {{1, 38, false}, {43, 38, true}, {88, 82, false}, {96, 85, false}});
 }
 
 }  // namespace

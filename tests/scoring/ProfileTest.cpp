@@ -24,8 +24,8 @@ std::vector<std::pair<int64_t, int64_t>> Listed(const ovra::App& app, const Core
 TEST(ProfileAnalysis, NoMarksListsTypeOneFirstAndTiesByTypeNumber) {
   ReferenceCase c;
   std::vector<std::pair<int64_t, int64_t>> expected = {
-      {1, 0},     {3, 256},   {5, 256},   {2, 324},   {10, 459},  {4, 580},   {11, 614},  {9, 694},
-      {6, 803},   {15, 834},  {12, 974},  {16, 997},  {7, 1066},  {17, 1230}, {8, 1411},  {14, 1438},
+      {1, 0},     {3, 256},   {5, 256},   {2, 324},   {10, 459},  {4, 580},   {11, 614}, {9, 694},
+      {6, 803},   {15, 834},  {12, 974},  {16, 997},  {7, 1066},  {17, 1230}, {8, 1411}, {14, 1438},
       {18, 1610}, {13, 1955}, {20, 2739}, {19, 3232}, {21, 3636}, {22, 4208}};
   EXPECT_EQ(Listed(c.app(), Core({39, 45, 47, 43, 40, 42})), expected);
 }

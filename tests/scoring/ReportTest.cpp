@@ -161,12 +161,14 @@ TEST(Report, NotePairStandsAfterTheProfileAndAfterTheClassification) {
   const std::string R = RuleLine();
   const std::string notes = ReportLines({" *Note: several Delinquent items endorsed", "", "",
                                          " *Note: several Lethargic items endorsed", "", ""});
-  EXPECT_NE(report.find(ReportLines({"   4208        Schizoid with depressed mood", R})), std::string::npos)
+  EXPECT_NE(report.find(ReportLines({"   4208        Schizoid with depressed mood", R})),
+            std::string::npos)
       << "profile unchanged by supplementary items";
   EXPECT_NE(report.find("mood\r" + R + "\r" + notes + "\r\r\r\r" + R + "\r Discriminant"),
             std::string::npos);
-  EXPECT_NE(report.find(" Classification: Normal\r" + R + "\r" + notes + "\r\r\r\r" + R + "\r Situtype"),
-            std::string::npos);
+  EXPECT_NE(
+      report.find(" Classification: Normal\r" + R + "\r" + notes + "\r\r\r\r" + R + "\r Situtype"),
+      std::string::npos);
 }
 
 TEST(Report, EveryItemMarked) {
@@ -175,12 +177,15 @@ TEST(Report, EveryItemMarked) {
   c.MarkAll();
   std::string report = ComposeReport("x");
   const std::string R = RuleLine();
-  EXPECT_NE(report.find(" Overactivity           53           99         99.999\r"), std::string::npos);
-  EXPECT_NE(report.find(" Underactivity          23           99         99.999\r"), std::string::npos);
+  EXPECT_NE(report.find(" Overactivity           53           99         99.999\r"),
+            std::string::npos);
+  EXPECT_NE(report.find(" Underactivity          23           99         99.999\r"),
+            std::string::npos);
   EXPECT_NE(report.find(" Classification: SED\r"), std::string::npos);
   // The Situtype sums pass every table's end and take its last T-score.
-  std::string ending = ReportLines({" Peers                          87", " Academic                       86",
-                                    " Teacher                        85", R});
+  std::string ending =
+      ReportLines({" Peers                          87", " Academic                       86",
+                   " Teacher                        85", R});
   ASSERT_GE(report.size(), ending.size());
   EXPECT_EQ(report.substr(report.size() - ending.size()), ending);
 }

@@ -43,21 +43,24 @@ TEST(RawScores, CountMarkedItemsByCode) {
 std::string Between(const std::string& text, const std::string& from, const std::string& to) {
   auto start = text.find(from);
   auto end = text.find(to, start);
-  return start == std::string::npos || end == std::string::npos ? "" : text.substr(start, end - start);
+  return start == std::string::npos || end == std::string::npos ? ""
+                                                                : text.substr(start, end - start);
 }
 
 TEST(EndorsedLists, ItemOrderAcrossCodesAndTrailingBlank) {
   ReferenceCase c;
   c.Mark({153, 6, 5, 4, 2, 107, 17, 1});
   EXPECT_EQ(Between(ComposeReport("x"), " Overactivity items endorsed:", " –"),
-            ReportLines({" Overactivity items endorsed:", "    Wording of item 5", "    Wording of item 6",
-                         "    Wording of item 153 ", "", " Underactivity items endorsed:",
-                         "    Wording of item 2", "    Wording of item 4", "", ""}));
+            ReportLines({" Overactivity items endorsed:", "    Wording of item 5",
+                         "    Wording of item 6", "    Wording of item 153 ", "",
+                         " Underactivity items endorsed:", "    Wording of item 2",
+                         "    Wording of item 4", "", ""}));
 }
 
 int64_t CountItemLines(const std::string& list) {
   int64_t count = 0;
-  for (auto pos = list.find("\r    "); pos != std::string::npos; pos = list.find("\r    ", pos + 1)) ++count;
+  for (auto pos = list.find("\r    "); pos != std::string::npos; pos = list.find("\r    ", pos + 1))
+    ++count;
   return count;
 }
 
@@ -67,7 +70,8 @@ TEST(EndorsedLists, LengthEqualsTheCompositeRawScore) {
     every.push_back(i);
     if (i % 3 == 1) everyThird.push_back(i);
   }
-  for (const auto& marked : {std::vector<int64_t>{}, std::vector<int64_t>{5, 6, 2, 4, 153}, everyThird, every}) {
+  for (const auto& marked :
+       {std::vector<int64_t>{}, std::vector<int64_t>{5, 6, 2, 4, 153}, everyThird, every}) {
     ReferenceCase c;
     c.Mark(marked);
     RawScores raw = CountRawScores(c.app());

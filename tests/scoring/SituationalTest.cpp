@@ -11,7 +11,8 @@ namespace {
 
 using namespace ovra::scoring;
 
-const std::vector<int64_t> kGroupNumbers = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 23, 24};
+const std::vector<int64_t> kGroupNumbers = {1,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                            13, 14, 15, 16, 18, 19, 21, 22, 23, 24};
 
 TEST(Groups, SmallestWithNoMarksLargestWithAll) {
   // group -> (smallest, largest)
@@ -112,7 +113,8 @@ TEST(Situtype, FewestMarksPastEachTableEnd) {
            {{46, 48, 49, 93, 94, 98, 99, 111, 112, 113, 116, 117, 118, 122, 123, 124, 125, 126},
             {155, 66, 39},
             {87, 40, 38}},
-           {{46, 48, 49, 93, 98, 99, 111, 112, 113, 114, 115, 116, 117, 118, 122, 123, 124, 125, 126},
+           {{46, 48, 49, 93, 98, 99, 111, 112, 113, 114, 115, 116, 117, 118, 122, 123, 124, 125,
+             126},
             {156, 66, 39},
             {87, 40, 38}},
            {{42, 50, 52, 53, 55, 56, 57, 59, 60, 65, 67, 69, 71, 72, 73, 78, 79, 80, 82, 85, 86},
@@ -126,9 +128,10 @@ TEST(Situtype, FewestMarksPastEachTableEnd) {
     SitutypeValues sums = SumSitutypes(EvaluateGroups(c.app()));
     EXPECT_EQ(sums, k.sums);
     EXPECT_EQ(LookUpSitutypes(c.app(), sums), k.tscores);
-    std::string lines = ReportLines({" Peers                          " + std::to_string(k.tscores[0]),
-                                     " Academic                       " + std::to_string(k.tscores[1]),
-                                     " Teacher                        " + std::to_string(k.tscores[2])});
+    std::string lines =
+        ReportLines({" Peers                          " + std::to_string(k.tscores[0]),
+                     " Academic                       " + std::to_string(k.tscores[1]),
+                     " Teacher                        " + std::to_string(k.tscores[2])});
     EXPECT_NE(ComposeReport("x").find(lines), std::string::npos);
   }
 }
