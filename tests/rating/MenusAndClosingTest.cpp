@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "info/AboutWnd.h"
+#include "info/DescriptionWnd.h"
+#include "tests/rating/RatingFixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+class MenusAndClosingTest : public RatingTest {};
+
+TEST_F(MenusAndClosingTest, WindowMenuOpensTheDescriptionAndAboutWindows) {
+  EXPECT_FALSE(MenuEnabled("ControlMenuItem"));
+  EXPECT_TRUE(MenuEnabled("DescriptionMenuItem"));
+  EXPECT_TRUE(MenuEnabled("AboutMenuItem"));
+  EXPECT_TRUE(MenuEnabled("AboutKEZ"));
+
+  ChooseMenu("DescriptionMenuItem");
+  auto* description = fw::OpenInstance<ovra::DescriptionWnd>();
+  ASSERT_NE(description, nullptr);
+  EXPECT_EQ(fw::WindowRegistry::Frontmost(), description);
+  ActivateByUser(window());
+  PressButton(window(), "PCbtn");
+  EXPECT_EQ(fw::OpenInstance<ovra::DescriptionWnd>(), description);
+  EXPECT_EQ(fw::WindowRegistry::Frontmost(), description);
+  CloseByTitleBar(*description);
+  PressButton(window(), "PCbtn");
+  EXPECT_NE(fw::OpenInstance<ovra::DescriptionWnd>(), nullptr);
+  EXPECT_EQ(fw::WindowRegistry::Frontmost(), fw::OpenInstance<ovra::DescriptionWnd>());
+
+  for (const char* item : {"AboutMenuItem", "AboutKEZ"}) {
+    SCOPED_TRACE(item);
+    ActivateByUser(window());
+    EXPECT_FALSE(ovra::AboutWnd::Instance().Visible());
+    ChooseMenu(item);
+    EXPECT_TRUE(ovra::AboutWnd::Instance().Visible());
+    EXPECT_EQ(fw::WindowRegistry::Frontmost(), &ovra::AboutWnd::Instance());
+  }
+  EXPECT_TRUE(services().messages->shown.empty());
+}
+
+TEST_F(MenusAndClosingTest, ClosingQuitsWithoutAQuestionWhateverIsEntered) {
+  ShowSituation(3);
+  PickRow(window(), "SexPopupMenu", 1);
+  PickRow(window(), "AgePopupMenu", 2);
+  ClickCheckBox(window(), "CheckBox1");
+  PressButton(window(), "CalculateBtn");
+  CloseByTitleBar(window());
+  EXPECT_EQ(services().quit->statuses, (std::vector<int64_t>{0}));
+  EXPECT_TRUE(services().messages->shown.empty());
+}
+
+TEST_F(MenusAndClosingTest, TablesAreLoadedOncePerRun) {
+  const ovra::App loaded = app();  // as the window's opening left it
+  app().gTitle(1) = "changed since";
+  window().Hide();
+  ovra::ControlWnd::Instance().Show();
+  ChooseMenu("DescriptionMenuItem");
+  CloseByTitleBar(ovra::DescriptionWnd::Instance());
+  ActivateByUser(window());
+  EXPECT_EQ(&window(), &ovra::ControlWnd::Instance());
+  EXPECT_EQ(app().gTitle(1), "changed since");  // the loader did not run again
+  for (int64_t s = 1; s <= 29; ++s) {
+    EXPECT_EQ(app().qpoint(s, 1), loaded.qpoint(s, 1));
+    EXPECT_EQ(app().qpoint(s, 2), loaded.qpoint(s, 2));
+    EXPECT_EQ(app().sitpoint(s), loaded.sitpoint(s));
+  }
+  for (int64_t t = 1; t <= 22; ++t) {
+    EXPECT_EQ(app().typemean(t), loaded.typemean(t));
+    for (int64_t k = 1; k <= 6; ++k) EXPECT_EQ(app().gArray(t, k), loaded.gArray(t, k));
+  }
+  for (int64_t i = 1; i <= 156; ++i) EXPECT_EQ(app().factor(i), loaded.factor(i));
+  for (int64_t r = 0; r <= 53; ++r) EXPECT_EQ(app().ovr(r, 1), loaded.ovr(r, 1));
+  EXPECT_EQ(app().sex, 99);
+}
+
+}  // namespace
