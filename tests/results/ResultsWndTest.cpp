@@ -31,11 +31,6 @@ CaseInput SampleCase() {
   return input;
 }
 
-std::string Lines(const std::string& text, size_t count) {
-  size_t end = 0;
-  for (size_t i = 0; i < count && end != std::string::npos; ++i) end = text.find('\r', end + 1);
-  return text.substr(0, end);
-}
 
 }  // namespace
 
