@@ -17,7 +17,7 @@ struct TopMenu {
 
 // In the order of the bar.
 constexpr TopMenu kMenus[] = {
-    {"UntitledMenu3", ""}, {"UntitledMenu2", "File"}, {"UntitledMenu0", "Edit"},
+    {"UntitledMenu3", ""},    {"UntitledMenu2", "File"}, {"UntitledMenu0", "Edit"},
     {"WindowMenu", "Window"}, {"UntitledMenu4", ""},
 };
 
@@ -73,7 +73,8 @@ T& FindItem(const char* name) {
   fw::MenuItem* item = bar->Find(name);
   if (item == nullptr) throw fw::NilObjectException(std::string("no menu item named ") + name);
   auto* typed = dynamic_cast<T*>(item);
-  if (typed == nullptr) throw fw::IllegalCastException(std::string("menu item ") + name + " is of another class");
+  if (typed == nullptr)
+    throw fw::IllegalCastException(std::string("menu item ") + name + " is of another class");
   return *typed;
 }
 

@@ -21,7 +21,9 @@ std::unique_ptr<App>& AppSlot() {
 
 }  // namespace
 
-int Main(int argc, char** argv) { return fw::RunApplication(argc, argv, EarlyStartup, LateStartup, ShutDown); }
+int Main(int argc, char** argv) {
+  return fw::RunApplication(argc, argv, EarlyStartup, LateStartup, ShutDown);
+}
 
 void EarlyStartup() {
   InitFileTypes();

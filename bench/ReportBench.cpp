@@ -43,15 +43,9 @@ void ComposeReport(benchmark::State& state, Marks marks) {
   }
 }
 
-BENCHMARK_CAPTURE(ComposeReport, no_marks, Marks::kNone)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(ComposeReport, all_marks, Marks::kAll)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(ComposeReport, random_mix, Marks::kRandomMix)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(ComposeReport, no_marks, Marks::kNone)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(ComposeReport, all_marks, Marks::kAll)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(ComposeReport, random_mix, Marks::kRandomMix)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
 

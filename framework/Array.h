@@ -22,8 +22,7 @@ class Array1 {
  private:
   size_t Check(int64_t i) const {
     if (i < 0 || i > upper_)
-      throw OutOfBoundsException("index " + std::to_string(i) + " is outside 0.." +
-                                 std::to_string(upper_));
+      throw OutOfBoundsException("index " + std::to_string(i) + " is outside 0.." + std::to_string(upper_));
     return static_cast<size_t>(i);
   }
   int64_t upper_;
@@ -34,9 +33,7 @@ template <typename T>
 class Array2 {
  public:
   Array2(int64_t rowBound, int64_t colBound)
-      : rows_(rowBound),
-        cols_(colBound),
-        cells_(static_cast<size_t>((rowBound + 1) * (colBound + 1)), T{}) {}
+      : rows_(rowBound), cols_(colBound), cells_(static_cast<size_t>((rowBound + 1) * (colBound + 1)), T{}) {}
 
   T& operator()(int64_t r, int64_t c) { return cells_[Check(r, c)]; }
   const T& operator()(int64_t r, int64_t c) const { return cells_[Check(r, c)]; }

@@ -21,7 +21,9 @@
 
 namespace fw {
 
-QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString ToQt(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 std::string FromQt(const QString& text) { return text.toStdString(); }
 
 namespace {

@@ -45,8 +45,8 @@ struct ControlProps {
   bool visible = true;
   bool enabled = true;
   int64_t tabIndex = 0;
-  bool tabStop = true;    // takes part in the keyboard order
-  bool allowFocus = true; // can take the keyboard focus at all
+  bool tabStop = true;     // takes part in the keyboard order
+  bool allowFocus = true;  // can take the keyboard focus at all
   bool lockLeft = true;
   bool lockTop = true;
   bool lockRight = false;

@@ -9,8 +9,7 @@ namespace fw {
 namespace {
 
 void Report(const std::string& what) {
-  CurrentServices().messages->Error("An unexpected error occurred and the last action was stopped: " +
-                                    what);
+  CurrentServices().messages->Error("An unexpected error occurred and the last action was stopped: " + what);
 }
 
 }  // namespace

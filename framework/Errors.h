@@ -24,8 +24,7 @@ class OutOfBoundsException : public RuntimeException {
 
 class NilObjectException : public RuntimeException {
  public:
-  explicit NilObjectException(const std::string& message)
-      : RuntimeException("NilObjectException", message) {}
+  explicit NilObjectException(const std::string& message) : RuntimeException("NilObjectException", message) {}
 };
 
 class IllegalCastException : public RuntimeException {

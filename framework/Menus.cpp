@@ -158,7 +158,9 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
   MenuBar* bar = CurrentMenuBar();
   if (bar == nullptr) return;
   auto* qbar = new QMenuBar(&window);
-  auto connectRefresh = [](QMenu* menu) { QObject::connect(menu, &QMenu::aboutToShow, [] { RefreshMenus(); }); };
+  auto connectRefresh = [](QMenu* menu) {
+    QObject::connect(menu, &QMenu::aboutToShow, [] { RefreshMenus(); });
+  };
   auto* appMenu = new QMenu(ToQt(applicationMenuTitle), qbar);
   for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Item(m), true);
   if (!appMenu->isEmpty()) {

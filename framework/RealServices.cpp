@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "framework/Dispatch.h"
 #include "framework/Picture.h"
 #include "framework/Printing.h"
 #include "framework/QtParts.h"
@@ -29,16 +30,17 @@ class DesktopMessages : public MessageBoxService {
   int64_t Question(const std::string& text, int64_t style, const std::string& title) override {
     // Style 36: Yes and No buttons (4) with a question icon (32).
     QMessageBox::StandardButtons buttons = (style & 7) == 4 ? (QMessageBox::Yes | QMessageBox::No)
-                                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
+                                                            : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox::Icon icon = (style & 0x70) == 32 ? QMessageBox::Question : QMessageBox::NoIcon;
     QMessageBox box(icon, ToQt(title), ToQt(text), buttons, FrontWidget());
     int answer = box.exec();
-    if (answer == QMessageBox::Yes) return 6;
-    if (answer == QMessageBox::No) return 7;
+    if (answer == QMessageBox::Yes) return kYes;
+    if (answer == QMessageBox::No) return kNo;
     return 1;
   }
   void Error(const std::string& text) override {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ToQt(text), QMessageBox::Ok, FrontWidget());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ToQt(text), QMessageBox::Ok,
+                    FrontWidget());
     box.exec();
   }
 };
@@ -78,7 +80,9 @@ class DesktopQuit : public QuitService {
 
 class ResourcePictures : public PictureService {
  public:
-  std::shared_ptr<Picture> Open(const std::string& fileName) override { return Picture::FromResource(fileName); }
+  std::shared_ptr<Picture> Open(const std::string& fileName) override {
+    return Picture::FromResource(fileName);
+  }
 };
 
 }  // namespace

@@ -200,7 +200,8 @@ void Window::FinishTabOrder() {
       path.insert(path.begin(), c->Props().tabIndex);
     stops.emplace_back(std::move(path), control->Widget());
   }
-  std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
 }
 

@@ -14,8 +14,8 @@ constexpr int64_t kPageWidth = 540;
 constexpr int64_t kPageHeight = 648;
 constexpr int64_t kTitleLength = 17;  // the title and the three line ends after it
 
-fw::ControlProps TextAreaProps(int64_t width, int64_t height, bool readOnly, double fontSize, int64_t tabIndex,
-                               bool tabStop) {
+fw::ControlProps TextAreaProps(int64_t width, int64_t height, bool readOnly, double fontSize,
+                               int64_t tabIndex, bool tabStop) {
   fw::ControlProps props;
   props.left = -1;
   props.top = -1;

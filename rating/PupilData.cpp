@@ -13,8 +13,6 @@ constexpr const char* kAgeRows = "5,6,7,8,9,10,11,12,13,14,15,16,17";
 constexpr int64_t kYoungestAge = 5;  // the age of the first row
 constexpr int64_t kNoSex = 99;
 constexpr int64_t kNoAge = 0;
-constexpr int64_t kYesNoQuestion = 36;
-constexpr int64_t kYes = 6;
 constexpr int64_t kItems = 156;
 
 void FillRows(fw::PopupMenu& menu, const std::string& list) {
@@ -41,7 +39,7 @@ void ControlWnd::NameFld_TextChange(fw::TextField& field) { App::Instance().name
 
 void ControlWnd::NewBtn_Action(fw::PushButton&) {
   // Only a plain Yes erases: whatever else closes the question keeps the case.
-  if (fw::MsgBox("Erase all current information?", kYesNoQuestion, "") != kYes) return;
+  if (fw::MsgBox("Erase all current information?", fw::kYesNoQuestion, "") != fw::kYes) return;
   App::Instance().sex = kNoSex;
   App::Instance().age = kNoAge;
   for (int64_t i = 1; i <= kItems; ++i) App::Instance().score(i) = 0;

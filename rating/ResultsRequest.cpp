@@ -6,8 +6,6 @@
 namespace ovra {
 namespace {
 
-constexpr int64_t kYesNoQuestion = 36;
-constexpr int64_t kYes = 6;
 constexpr int64_t kItems = 156;
 constexpr int64_t kYoungest = 5;
 constexpr int64_t kOldest = 17;
@@ -27,7 +25,8 @@ void ControlWnd::CalculateBtn_Action(fw::PushButton&) {
   }
   int64_t items = 0;
   for (int64_t i = 1; i <= kItems; ++i) items += App::Instance().score(i);
-  if (items < 1 && fw::MsgBox("Zero items endorsed. Is this a correct score?", kYesNoQuestion, "") != kYes)
+  if (items < 1 &&
+      fw::MsgBox("Zero items endorsed. Is this a correct score?", fw::kYesNoQuestion, "") != fw::kYes)
     return;
   ResultsWnd::Instance().Show();
 }

@@ -13,8 +13,6 @@ namespace {
 // The printed block: the page context's whole printable area.
 constexpr int64_t kBlockWidth = 540;
 constexpr int64_t kBlockHeight = 720;
-constexpr int64_t kYes = 6;
-constexpr int64_t kQuestionStyle = 36;
 
 struct ControlRow {
   fw::ControlKind kind;
@@ -29,9 +27,12 @@ struct ControlRow {
 };
 
 constexpr ControlRow kControls[] = {
-    {fw::ControlKind::PushButton, "CloseBtn", 15, 462, 70, 30, true, false, false, true, 0, true, "Close", "System", 12},
-    {fw::ControlKind::PushButton, "PrintBtn", 414, 462, 70, 30, false, false, true, true, 1, true, "Print", "System", 12},
-    {fw::ControlKind::TextArea, "ResultsFld", -1, -1, 502, 450, true, true, true, true, 2, false, "", "Courier", 11},
+    {fw::ControlKind::PushButton, "CloseBtn", 15, 462, 70, 30, true, false, false, true, 0, true, "Close",
+     "System", 12},
+    {fw::ControlKind::PushButton, "PrintBtn", 414, 462, 70, 30, false, false, true, true, 1, true, "Print",
+     "System", 12},
+    {fw::ControlKind::TextArea, "ResultsFld", -1, -1, 502, 450, true, true, true, true, 2, false, "",
+     "Courier", 11},
 };
 
 // Shows the report in the text area as each statement writes it, so that a
@@ -110,7 +111,8 @@ void ResultsWnd::Event_Open() {
 }
 
 void ResultsWnd::CloseBtn_Action() {
-  if (App::Instance().dirty == "yes" && fw::MsgBox("Close window and lose all text?", kQuestionStyle, "") != kYes)
+  if (App::Instance().dirty == "yes" &&
+      fw::MsgBox("Close window and lose all text?", fw::kYesNoQuestion, "") != fw::kYes)
     return;
   ResultsWnd::Instance().Close();
   ControlWnd::Instance().Show();

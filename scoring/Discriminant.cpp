@@ -19,8 +19,7 @@ constexpr DiscriminantFunction kSed{{0.3919, 0.1355, 0.3186, 0.1516, 0.6057, 0.1
 double Evaluate(const DiscriminantFunction& function, const CoreTScores& core) {
   double sum = static_cast<double>(core(1)) * function.coefficients[0];
   for (int64_t k = 2; k <= kCoreScales; ++k) {
-    double product =
-        static_cast<double>(core(k)) * function.coefficients[static_cast<size_t>(k - 1)];
+    double product = static_cast<double>(core(k)) * function.coefficients[static_cast<size_t>(k - 1)];
     sum = sum + product;
   }
   return sum - function.constant;

@@ -34,8 +34,7 @@ void WriteHeader(ReportWriter& out, const App& app, const std::string& sexText,
   out.Append(t.indent, "Date: ", shortDate, t.lineEnd, t.lineEnd);
 }
 
-void WriteScaleSection(ReportWriter& out, const App& app, const RawScores& raw,
-                       const ResultTable& result) {
+void WriteScaleSection(ReportWriter& out, const App& app, const RawScores& raw, const ResultTable& result) {
   const ReportText& t = out.text();
   // The scale of each endorsed item (0 for none), found once for both lists.
   std::array<int64_t, 157> endorsed{};
@@ -56,8 +55,7 @@ void WriteScaleSection(ReportWriter& out, const App& app, const RawScores& raw,
   for (const auto& scale : PrintedScales()) {
     if (!IsShown(scale.shown, app.sex, app.age)) continue;
     out.Line(LeftField(scale.label, 20), RightField{fw::Str(raw(scale.row)), 5, 5}, Blanks(4),
-             RightField{result(scale.row, 1), 10, 9}, Blanks(2),
-             RightField{result(scale.row, 2), 15, 13});
+             RightField{result(scale.row, 1), 10, 9}, Blanks(2), RightField{result(scale.row, 2), 15, 13});
   }
   out.RuleLine();
 }
@@ -77,11 +75,9 @@ void WriteNotePair(ReportWriter& out, const App& app, const ResultTable& result)
   const ReportText& t = out.text();
   NotesDue due = DueNotes(app.sex, app.age, result(kDelinquent, 2), result(kLethargic, 2));
   if (due.delinquent)
-    out.Append(t.indent, "*Note: several Delinquent items endorsed", t.lineEnd, t.lineEnd,
-               t.lineEnd);
+    out.Append(t.indent, "*Note: several Delinquent items endorsed", t.lineEnd, t.lineEnd, t.lineEnd);
   if (due.lethargic)
-    out.Append(t.indent, "*Note: several Lethargic items endorsed", t.lineEnd, t.lineEnd,
-               t.lineEnd);
+    out.Append(t.indent, "*Note: several Lethargic items endorsed", t.lineEnd, t.lineEnd, t.lineEnd);
 }
 
 void WriteDiscriminantSection(ReportWriter& out, const DiscriminantScores& scores) {
@@ -100,8 +96,7 @@ void WriteSitutypeSection(ReportWriter& out, const SitutypeValues& tscores) {
   out.RuleLine();
   out.Line("Situtype", Blanks(21), "T-Score");
   out.RuleLine();
-  for (size_t s = 0; s < Situtypes().size(); ++s)
-    out.Line(Situtypes()[s].label, fw::Str(tscores[s]));
+  for (size_t s = 0; s < Situtypes().size(); ++s) out.Line(Situtypes()[s].label, fw::Str(tscores[s]));
   out.RuleLine();
 }
 

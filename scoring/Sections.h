@@ -14,10 +14,8 @@ namespace ovra::scoring {
 
 std::string SexText(int64_t sex);
 
-void WriteHeader(ReportWriter& out, const App& app, const std::string& sexText,
-                 const std::string& shortDate);
-void WriteScaleSection(ReportWriter& out, const App& app, const RawScores& raw,
-                       const ResultTable& result);
+void WriteHeader(ReportWriter& out, const App& app, const std::string& sexText, const std::string& shortDate);
+void WriteScaleSection(ReportWriter& out, const App& app, const RawScores& raw, const ResultTable& result);
 void WriteProfileSection(ReportWriter& out, const App& app, const GdsList& gds);
 void WriteNotePair(ReportWriter& out, const App& app, const ResultTable& result);
 void WriteDiscriminantSection(ReportWriter& out, const DiscriminantScores& scores);

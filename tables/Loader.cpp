@@ -22,9 +22,8 @@ struct NormTable {
   const std::vector<NormRow>* rows;
 };
 const NormTable kNormTables[] = {
-    {&App::ovr, &kOvr}, {&App::unr, &kUnr}, {&App::adh, &kAdh}, {&App::sap, &kSap},
-    {&App::sai, &kSai}, {&App::opd, &kOpd}, {&App::dif, &kDif}, {&App::avo, &kAvo},
-    {&App::del, &kDel}, {&App::leh, &kLeh},
+    {&App::ovr, &kOvr}, {&App::unr, &kUnr}, {&App::adh, &kAdh}, {&App::sap, &kSap}, {&App::sai, &kSai},
+    {&App::opd, &kOpd}, {&App::dif, &kDif}, {&App::avo, &kAvo}, {&App::del, &kDel}, {&App::leh, &kLeh},
 };
 
 void LoadNormTables() {
@@ -84,8 +83,7 @@ void ParseTypeMeans() {
 void LoadSectionMap() {
   int64_t section = 1;
   for (const auto& situations : kSectionSituations) {
-    for (int64_t s = situations.first; s <= situations.last; ++s)
-      App::Instance().sitpoint(s) = section;
+    for (int64_t s = situations.first; s <= situations.last; ++s) App::Instance().sitpoint(s) = section;
     ++section;
   }
 }

@@ -25,7 +25,8 @@ TEST_F(MenuTest, BarHasItsMenusAndItemsInOrder) {
        {"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste", "EditClear", "UntitledMenu7"}},
       {"WindowMenu",
        "Window",
-       {"ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem", "UntitledMenu6", "AboutKEZ", "UntitledMenu5"}},
+       {"ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem", "UntitledMenu6", "AboutKEZ",
+        "UntitledMenu5"}},
       {"UntitledMenu4", "", {}},
   };
   ASSERT_EQ(bar.Count(), menus.size());
@@ -48,14 +49,22 @@ TEST_F(MenuTest, BarHasItsMenusAndItemsInOrder) {
     bool autoEnabled;
   };
   const std::vector<ItemRow> items = {
-      {"FilePrint", "Print", "", false},        {"FileQuit", "Quit", "Cmd+Q", true},
-      {"UntitledMenu8", "", "", false},         {"EditUndo", "Undo", "Cmd+Z", false},
-      {"UntitledMenu1", "-", "", false},        {"EditCut", "Cut", "Cmd+X", false},
-      {"EditCopy", "Copy", "Cmd+C", false},     {"EditPaste", "Paste", "Cmd+V", false},
-      {"EditClear", "", "", false},             {"UntitledMenu7", "", "", false},
-      {"ControlMenuItem", "Control", "", false}, {"DescriptionMenuItem", "Description", "", false},
-      {"AboutMenuItem", "About OVRA Zorevodav", "", false}, {"UntitledMenu6", "", "", false},
-      {"AboutKEZ", "About OVRA Zorevodav", "", false},       {"UntitledMenu5", "", "", false},
+      {"FilePrint", "Print", "", false},
+      {"FileQuit", "Quit", "Cmd+Q", true},
+      {"UntitledMenu8", "", "", false},
+      {"EditUndo", "Undo", "Cmd+Z", false},
+      {"UntitledMenu1", "-", "", false},
+      {"EditCut", "Cut", "Cmd+X", false},
+      {"EditCopy", "Copy", "Cmd+C", false},
+      {"EditPaste", "Paste", "Cmd+V", false},
+      {"EditClear", "", "", false},
+      {"UntitledMenu7", "", "", false},
+      {"ControlMenuItem", "Control", "", false},
+      {"DescriptionMenuItem", "Description", "", false},
+      {"AboutMenuItem", "About OVRA Zorevodav", "", false},
+      {"UntitledMenu6", "", "", false},
+      {"AboutKEZ", "About OVRA Zorevodav", "", false},
+      {"UntitledMenu5", "", "", false},
   };
   for (const auto& row : items) {
     SCOPED_TRACE(row.name);
@@ -81,7 +90,7 @@ TEST_F(MenuTest, AccessorsFindTheirItems) {
 
 TEST_F(MenuTest, EnablingFollowsTheFrontmostWindow) {
   const std::vector<std::string> watched = {"ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem",
-                                            "AboutKEZ", "FilePrint", "FileQuit"};
+                                            "AboutKEZ",        "FilePrint",           "FileQuit"};
   auto states = [&] {
     std::vector<bool> enabled;
     for (const auto& name : watched) enabled.push_back(MenuEnabled(name));

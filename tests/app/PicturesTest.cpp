@@ -26,8 +26,9 @@ TEST_F(PicturesTest, LoadedOnFirstUseAndKept) {
     int64_t width;
     int64_t height;
   };
-  for (const Size& size : {Size{ovra::OVRAbig, 460, 60}, Size{ovra::OVRAsmall, 275, 39}, Size{ovra::Up32, 32, 32},
-                           Size{ovra::Down32, 32, 32}, Size{ovra::Stop, 32, 32}, Size{ovra::Icon64, 64, 64}}) {
+  for (const Size& size :
+       {Size{ovra::OVRAbig, 460, 60}, Size{ovra::OVRAsmall, 275, 39}, Size{ovra::Up32, 32, 32},
+        Size{ovra::Down32, 32, 32}, Size{ovra::Stop, 32, 32}, Size{ovra::Icon64, 64, 64}}) {
     auto picture = size.accessor();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Width(), size.width);

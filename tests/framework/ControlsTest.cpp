@@ -56,7 +56,10 @@ class SampleWnd : public fw::Window {
       return refuse;
     };
     auto& pop = ControlAs<fw::PopupMenu>("Pop");
-    pop.Open = [&pop] { pop.AddRow("One"); pop.AddRow("Two"); };
+    pop.Open = [&pop] {
+      pop.AddRow("One");
+      pop.AddRow("Two");
+    };
     pop.Change = [this, &pop] { log.push_back("change " + std::to_string(pop.ListIndex())); };
     auto& field = ControlAs<fw::TextField>("Field");
     field.TextChange = [this, &field] { log.push_back("text " + field.Text()); };
@@ -153,8 +156,8 @@ TEST_F(ControlsTest, PopupFieldAndBevelRaiseTheirEvents) {
   TypeText(window(), "Field", "ab");
   field.SetText("");
   PressBevelButton(window(), "Bevel");
-  EXPECT_EQ(window().log, (std::vector<std::string>{"open", "activate", "change 1", "change -1", "text a", "text ab",
-                                                     "text ", "bevel"}));
+  EXPECT_EQ(window().log, (std::vector<std::string>{"open", "activate", "change 1", "change -1", "text a",
+                                                    "text ab", "text ", "bevel"}));
 }
 
 TEST_F(ControlsTest, SingleShotTimerFiresOnceAndNotForAGoneWindow) {

@@ -12,9 +12,14 @@ TEST(Text, StrOfADoubleHasSevenSignificantDigitsWhateverTheLocale) {
     const char* text;
   };
   const Case cases[] = {
-      {25.405599999999993, "25.4056"}, {117.15760000000002, "117.1576"}, {0.1 + 0.2, "0.3"},
-      {43.356900000000003, "43.3569"}, {123456789.0, "1.234568e+08"}, {0.000012345, "1.2345e-05"},
-      {-2.5, "-2.5"},                  {50.0, "50"},
+      {25.405599999999993, "25.4056"},
+      {117.15760000000002, "117.1576"},
+      {0.1 + 0.2, "0.3"},
+      {43.356900000000003, "43.3569"},
+      {123456789.0, "1.234568e+08"},
+      {0.000012345, "1.2345e-05"},
+      {-2.5, "-2.5"},
+      {50.0, "50"},
   };
   for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
     std::setlocale(LC_NUMERIC, locale);  // not every locale exists; "C" always does
@@ -30,9 +35,9 @@ TEST(Text, ValReadsTheLeadingNumber) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{"99.999", 99.999}, {"0.01", 0.01}, {"", 0},      {"abc", 0},     {"  12abc", 12},
-                        {"-3.5", -3.5},     {"+4", 4},      {"39,", 39},  {"1e3x", 1000}, {".5", 0.5},
-                        {"7.", 7},          {"2e", 2}};
+  const Case cases[] = {{"99.999", 99.999}, {"0.01", 0.01}, {"", 0},   {"abc", 0},
+                        {"  12abc", 12},    {"-3.5", -3.5}, {"+4", 4}, {"39,", 39},
+                        {"1e3x", 1000},     {".5", 0.5},    {"7.", 7}, {"2e", 2}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
   // Truncated toward zero, the texts of the tables give whole numbers.
   EXPECT_EQ(static_cast<int64_t>(Val("99.999")), 99);

@@ -94,7 +94,8 @@ TEST(Wording, EveryQuestionButTheThirdEndsWithQuestionMark) {
 TEST(Wording, TextsAreDistinctExceptTheSharedFollowerItem) {
   std::map<std::string, std::vector<std::string>> where;
   for (size_t n = 1; n < kItemTexts.size(); ++n) where[kItemTexts[n]].push_back("item " + std::to_string(n));
-  for (size_t n = 1; n < kQuestions.size(); ++n) where[kQuestions[n]].push_back("question " + std::to_string(n));
+  for (size_t n = 1; n < kQuestions.size(); ++n)
+    where[kQuestions[n]].push_back("question " + std::to_string(n));
   for (size_t n = 1; n < kSectionHeadings.size(); ++n) {
     where[kSectionHeadings[n]].push_back("heading " + std::to_string(n));
   }
@@ -103,7 +104,8 @@ TEST(Wording, TextsAreDistinctExceptTheSharedFollowerItem) {
     if (text == kItemTexts[108]) {
       EXPECT_EQ(places, (std::vector<std::string>{"item 108", "item 135"}));
     } else {
-      EXPECT_EQ(places.size(), 1u) << "\"" << text << "\" used by " << places.front() << " and " << places.back();
+      EXPECT_EQ(places.size(), 1u) << "\"" << text << "\" used by " << places.front() << " and "
+                                   << places.back();
     }
   }
 }

@@ -31,7 +31,6 @@ CaseInput SampleCase() {
   return input;
 }
 
-
 }  // namespace
 
 class ResultsWndTest : public ProgramTest {

@@ -58,10 +58,8 @@ TEST(Notes, DueBySexAgeAndTruncatedPercentile) {
            {0, 12, "66", "66.0", true, true},
        }) {
     NotesDue due = DueNotes(k.sex, k.age, k.delinquent, k.lethargic);
-    EXPECT_EQ(due.delinquent, k.delinquentNote)
-        << "sex " << k.sex << " age " << k.age << " " << k.delinquent;
-    EXPECT_EQ(due.lethargic, k.lethargicNote)
-        << "sex " << k.sex << " age " << k.age << " " << k.lethargic;
+    EXPECT_EQ(due.delinquent, k.delinquentNote) << "sex " << k.sex << " age " << k.age << " " << k.delinquent;
+    EXPECT_EQ(due.lethargic, k.lethargicNote) << "sex " << k.sex << " age " << k.age << " " << k.lethargic;
   }
 }
 

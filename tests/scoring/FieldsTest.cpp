@@ -28,8 +28,7 @@ TEST(Fields, AgreeWithLeftAndRightOfThePaddedText) {
       }
     }
     for (int64_t width : {-1, 0, 1, 2, 3, 20})
-      EXPECT_EQ(std::string(LeftField(text, width)), fw::Left(text, width))
-          << "'" << text << "' " << width;
+      EXPECT_EQ(std::string(LeftField(text, width)), fw::Left(text, width)) << "'" << text << "' " << width;
   }
 }
 

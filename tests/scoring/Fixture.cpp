@@ -128,14 +128,11 @@ void FillSituational(fw::Array1<int64_t>& table,
 
 void FillSituationalTables(App& app) {
   // (first index, T-score, rising to the next anchor)
-  FillSituational(
-      app.situpeers,
-      {{1, 42, false}, {66, 42, true}, {130, 78, false}, {138, 78, true}, {155, 87, false}});
-  FillSituational(
-      app.situacad,
-      {{1, 40, false}, {70, 40, true}, {143, 81, false}, {156, 83, false}, {158, 86, false}});
-  FillSituational(app.situteach,
-                  {{1, 38, false}, {43, 38, true}, {88, 82, false}, {96, 85, false}});
+  FillSituational(app.situpeers,
+                  {{1, 42, false}, {66, 42, true}, {130, 78, false}, {138, 78, true}, {155, 87, false}});
+  FillSituational(app.situacad,
+                  {{1, 40, false}, {70, 40, true}, {143, 81, false}, {156, 83, false}, {158, 86, false}});
+  FillSituational(app.situteach, {{1, 38, false}, {43, 38, true}, {88, 82, false}, {96, 85, false}});
 }
 
 }  // namespace

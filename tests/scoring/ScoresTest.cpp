@@ -43,24 +43,21 @@ TEST(RawScores, CountMarkedItemsByCode) {
 std::string Between(const std::string& text, const std::string& from, const std::string& to) {
   auto start = text.find(from);
   auto end = text.find(to, start);
-  return start == std::string::npos || end == std::string::npos ? ""
-                                                                : text.substr(start, end - start);
+  return start == std::string::npos || end == std::string::npos ? "" : text.substr(start, end - start);
 }
 
 TEST(EndorsedLists, ItemOrderAcrossCodesAndTrailingBlank) {
   ReferenceCase c;
   c.Mark({153, 6, 5, 4, 2, 107, 17, 1});
   EXPECT_EQ(Between(ComposeReport("x"), " Overactivity items endorsed:", " –"),
-            ReportLines({" Overactivity items endorsed:", "    Wording of item 5",
-                         "    Wording of item 6", "    Wording of item 153 ", "",
-                         " Underactivity items endorsed:", "    Wording of item 2",
-                         "    Wording of item 4", "", ""}));
+            ReportLines({" Overactivity items endorsed:", "    Wording of item 5", "    Wording of item 6",
+                         "    Wording of item 153 ", "", " Underactivity items endorsed:",
+                         "    Wording of item 2", "    Wording of item 4", "", ""}));
 }
 
 int64_t CountItemLines(const std::string& list) {
   int64_t count = 0;
-  for (auto pos = list.find("\r    "); pos != std::string::npos; pos = list.find("\r    ", pos + 1))
-    ++count;
+  for (auto pos = list.find("\r    "); pos != std::string::npos; pos = list.find("\r    ", pos + 1)) ++count;
   return count;
 }
 

@@ -17,10 +17,9 @@ const std::vector<int64_t> kGroupNumbers = {1,  4,  5,  6,  7,  8,  9,  10, 11, 
 TEST(Groups, SmallestWithNoMarksLargestWithAll) {
   // group -> (smallest, largest)
   const std::map<int64_t, std::pair<int64_t, int64_t>> range = {
-      {1, {8, 21}},  {4, {8, 23}},  {5, {8, 22}},  {6, {7, 21}},  {7, {8, 21}},
-      {8, {9, 24}},  {9, {8, 18}},  {10, {8, 22}}, {11, {8, 22}}, {12, {8, 20}},
-      {13, {9, 24}}, {14, {8, 22}}, {15, {8, 22}}, {16, {9, 21}}, {18, {9, 25}},
-      {19, {8, 20}}, {21, {8, 23}}, {22, {9, 25}}, {23, {9, 24}}, {24, {9, 28}}};
+      {1, {8, 21}},  {4, {8, 23}},  {5, {8, 22}},  {6, {7, 21}},  {7, {8, 21}},  {8, {9, 24}},  {9, {8, 18}},
+      {10, {8, 22}}, {11, {8, 22}}, {12, {8, 20}}, {13, {9, 24}}, {14, {8, 22}}, {15, {8, 22}}, {16, {9, 21}},
+      {18, {9, 25}}, {19, {8, 20}}, {21, {8, 23}}, {22, {9, 25}}, {23, {9, 24}}, {24, {9, 28}}};
   ReferenceCase none, all, outside;
   all.MarkAll();
   std::vector<int64_t> noGroup = {1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 41, 87, 88, 89, 90, 91};
@@ -113,8 +112,7 @@ TEST(Situtype, FewestMarksPastEachTableEnd) {
            {{46, 48, 49, 93, 94, 98, 99, 111, 112, 113, 116, 117, 118, 122, 123, 124, 125, 126},
             {155, 66, 39},
             {87, 40, 38}},
-           {{46, 48, 49, 93, 98, 99, 111, 112, 113, 114, 115, 116, 117, 118, 122, 123, 124, 125,
-             126},
+           {{46, 48, 49, 93, 98, 99, 111, 112, 113, 114, 115, 116, 117, 118, 122, 123, 124, 125, 126},
             {156, 66, 39},
             {87, 40, 38}},
            {{42, 50, 52, 53, 55, 56, 57, 59, 60, 65, 67, 69, 71, 72, 73, 78, 79, 80, 82, 85, 86},
@@ -128,10 +126,9 @@ TEST(Situtype, FewestMarksPastEachTableEnd) {
     SitutypeValues sums = SumSitutypes(EvaluateGroups(c.app()));
     EXPECT_EQ(sums, k.sums);
     EXPECT_EQ(LookUpSitutypes(c.app(), sums), k.tscores);
-    std::string lines =
-        ReportLines({" Peers                          " + std::to_string(k.tscores[0]),
-                     " Academic                       " + std::to_string(k.tscores[1]),
-                     " Teacher                        " + std::to_string(k.tscores[2])});
+    std::string lines = ReportLines({" Peers                          " + std::to_string(k.tscores[0]),
+                                     " Academic                       " + std::to_string(k.tscores[1]),
+                                     " Teacher                        " + std::to_string(k.tscores[2])});
     EXPECT_NE(ComposeReport("x").find(lines), std::string::npos);
   }
 }

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMainWindow>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 #include <QTextEdit>
 

@@ -6,7 +6,7 @@ namespace testing_support {
 
 struct PdfFacts {
   int pages = 0;
-  std::string pageSize;              // as pdfinfo reports it, e.g. "612 x 792 pts (letter)"
+  std::string pageSize;               // as pdfinfo reports it, e.g. "612 x 792 pts (letter)"
   std::vector<std::string> pageText;  // one text per page
 };
 

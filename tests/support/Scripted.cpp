@@ -14,7 +14,7 @@ int64_t ScriptedMessages::Question(const std::string& text, int64_t style, const
   shown.push_back({"question", text, style, title});
   if (answers.empty()) {
     ADD_FAILURE() << "unexpected question: " << text;
-    return 7;
+    return fw::kNo;
   }
   int64_t answer = answers.front();
   answers.pop_front();

@@ -44,8 +44,7 @@ template <typename T>
 Grid GridOf(const fw::Array2<T>& a) {
   Grid grid(static_cast<size_t>(a.Ubound(1) + 1));
   for (int64_t r = 0; r <= a.Ubound(1); ++r)
-    for (int64_t c = 0; c <= a.Ubound(2); ++c)
-      grid[static_cast<size_t>(r)].push_back(CellText(a(r, c)));
+    for (int64_t c = 0; c <= a.Ubound(2); ++c) grid[static_cast<size_t>(r)].push_back(CellText(a(r, c)));
   return grid;
 }
 

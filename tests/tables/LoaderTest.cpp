@@ -34,8 +34,7 @@ TEST_F(Loader, WritesExactlyTheReferenceCells) {
         if (name == "factor") continue;
         const Written& w = kWritten.at(name);
         auto row = static_cast<int64_t>(r), col = static_cast<int64_t>(c);
-        bool inside =
-            row >= w.firstRow && row <= w.lastRow && col >= w.firstCol && col <= w.lastCol;
+        bool inside = row >= w.firstRow && row <= w.lastRow && col >= w.firstCol && col <= w.lastCol;
         EXPECT_EQ(isWritten, inside) << name << "(" << r << ", " << c << ")";
       }
   }
@@ -57,8 +56,8 @@ TEST(LoaderScope, LeavesTheCaseAndTheWordingAlone) {
   for (int64_t s = 1; s <= 29; ++s) app.q(s) = "question " + std::to_string(s);
   for (int64_t k = 1; k <= 6; ++k) app.sit(k) = "section " + std::to_string(k);
   auto caseAndWording = [&app] {
-    return std::tuple(app.name, app.sex, app.age, app.p, app.dirty, GridOf(app.score),
-                      GridOf(app.ovra), GridOf(app.q), GridOf(app.sit));
+    return std::tuple(app.name, app.sex, app.age, app.p, app.dirty, GridOf(app.score), GridOf(app.ovra),
+                      GridOf(app.q), GridOf(app.sit));
   };
   const auto before = caseAndWording();
 

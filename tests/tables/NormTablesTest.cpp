@@ -99,8 +99,7 @@ TEST_F(NormTables, FollowTheirShapeAndFixedCells) {
 std::map<int, std::set<std::pair<std::string, int64_t>>> CellsByT(const ovra::App& app) {
   std::map<int, std::set<std::pair<std::string, int64_t>>> cells;
   for (const auto& nc : kNormCases)
-    for (int64_t r = 0; r <= nc.lastRow; ++r)
-      cells[std::stoi((app.*nc.cells)(r, 1))].insert({nc.name, r});
+    for (int64_t r = 0; r <= nc.lastRow; ++r) cells[std::stoi((app.*nc.cells)(r, 1))].insert({nc.name, r});
   return cells;
 }
 
@@ -113,8 +112,7 @@ TEST_F(NormTables, UseTheFixedSetOfTScores) {
   EXPECT_EQ(used, expected);
 
   using Cells = std::set<std::pair<std::string, int64_t>>;
-  EXPECT_EQ(cells.at(72),
-            (Cells{{"ovr", 21}, {"ovr", 22}, {"ovr", 23}, {"sai", 2}, {"del", 2}, {"leh", 5}}));
+  EXPECT_EQ(cells.at(72), (Cells{{"ovr", 21}, {"ovr", 22}, {"ovr", 23}, {"sai", 2}, {"del", 2}, {"leh", 5}}));
   EXPECT_EQ(cells.at(38), (Cells{{"unr", 0}}));
   EXPECT_EQ(cells.at(86), (Cells{{"del", 6}}));
 }

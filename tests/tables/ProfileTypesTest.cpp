@@ -51,8 +51,7 @@ TEST_F(ProfileTypes, HoldTheirTitlesAndMeans) {
     ASSERT_EQ(text.size(), 18u) << text;
     for (size_t k = 0; k < 6; ++k) {
       EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[3 * k])) &&
-                  std::isdigit(static_cast<unsigned char>(text[3 * k + 1])) &&
-                  text[3 * k + 2] == ',')
+                  std::isdigit(static_cast<unsigned char>(text[3 * k + 1])) && text[3 * k + 2] == ',')
           << text;
       const auto column = static_cast<int64_t>(k + 1);
       EXPECT_EQ(app().gArray(t, column), std::stoll(text.substr(3 * k, 2))) << "column " << column;
@@ -64,8 +63,7 @@ TEST_F(ProfileTypes, HoldTheirTitlesAndMeans) {
 // A pupil with no marked item matches type 1 exactly.
 TEST_F(ProfileTypes, FirstTypeIsTheRawScoreZeroProfile) {
   const std::array<fw::Array2<std::string> ovra::App::*, 6> core = {
-      &ovra::App::adh, &ovra::App::sap, &ovra::App::sai,
-      &ovra::App::opd, &ovra::App::dif, &ovra::App::avo};
+      &ovra::App::adh, &ovra::App::sap, &ovra::App::sai, &ovra::App::opd, &ovra::App::dif, &ovra::App::avo};
   for (int64_t k = 1; k <= 6; ++k)
     EXPECT_EQ(app().gArray(1, k), std::stoll((app().*core[static_cast<size_t>(k - 1)])(0, 1)))
         << "column " << k;

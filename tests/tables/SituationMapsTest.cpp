@@ -16,8 +16,7 @@ TEST_F(SituationMaps, CoverTheItemsInOrder) {
   int64_t nextItem = 1;
   for (int64_t s = 1; s <= 29; ++s) {
     EXPECT_EQ(app().qpoint(s, 1), nextItem) << "situation " << s;
-    EXPECT_EQ(app().qpoint(s, 2) - app().qpoint(s, 1) + 1,
-              kItemsPerSituation[static_cast<size_t>(s - 1)])
+    EXPECT_EQ(app().qpoint(s, 2) - app().qpoint(s, 1) + 1, kItemsPerSituation[static_cast<size_t>(s - 1)])
         << "situation " << s;
     nextItem = app().qpoint(s, 2) + 1;
   }

@@ -49,15 +49,13 @@ TEST_F(SituationalTables, KeepTheirRunsAndSteps) {
     ASSERT_EQ(table.Ubound(), sc.highest);
     EXPECT_EQ(table(0), 0);
     for (const auto& run : sc.fixed)
-      for (int64_t i = run.first; i <= run.last; ++i)
-        EXPECT_EQ(table(i), run.value) << "index " << i;
+      for (int64_t i = run.first; i <= run.last; ++i) EXPECT_EQ(table(i), run.value) << "index " << i;
     // The floor step is fixed above; every later step is 0 to 3.
     for (int64_t i = sc.floorLast + 2; i <= sc.highest; ++i) {
       EXPECT_GE(table(i) - table(i - 1), 0) << "index " << i;
       EXPECT_LE(table(i) - table(i - 1), 3) << "index " << i;
     }
-    for (int64_t i = 1; i < sc.highest; ++i)
-      EXPECT_LT(table(i), table(sc.highest)) << "index " << i;
+    for (int64_t i = 1; i < sc.highest; ++i) EXPECT_LT(table(i), table(sc.highest)) << "index " << i;
   }
 }
 
