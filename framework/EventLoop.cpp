@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "framework/Errors.h"
 #include "framework/Seams.h"
@@ -41,7 +42,9 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
                  "  xvfb-run -a ./run\n";
     return 1;
   }
-  QApplication qapp(argc, argv);
+  // One desktop runtime per process: an existing one is used as it is.
+  std::unique_ptr<QApplication> qapp;
+  if (QCoreApplication::instance() == nullptr) qapp = std::make_unique<QApplication>(argc, argv);
   std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same way everywhere
   InstallRealServices();
   int status = 1;

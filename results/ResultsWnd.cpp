@@ -105,7 +105,6 @@ bool ResultsWnd::EditCopy_Action() { return false; }
 
 void ResultsWnd::Event_Open() {
   App::Instance().dirty = "yes";
-  ResultsFld().SetText("");
   AreaSink sink(ResultsFld());
   scoring::WriteReport(sink, fw::Date().ShortDate());
 }
