@@ -51,14 +51,14 @@ struct ControlProps {
   bool lockTop = true;
   bool lockRight = false;
   bool lockBottom = false;
-  std::string text;  // caption, label text or initial text
+  std::string text{};  // caption, label text or initial text
   std::string fontName = "System";
   double fontSize = 0;  // 0: the system's default size
   bool bold = false;
-  std::optional<Color> textColor;
-  std::optional<Color> fillColor;          // background or rectangle fill
-  std::optional<Color> borderTopLeft;      // rectangles
-  std::optional<Color> borderBottomRight;  // rectangles
+  std::optional<Color> textColor{};
+  std::optional<Color> fillColor{};          // background or rectangle fill
+  std::optional<Color> borderTopLeft{};      // rectangles
+  std::optional<Color> borderBottomRight{};  // rectangles
   int64_t borderWidth = 1;
   int64_t textAlignment = 0;  // 0 default, 1 left, 2 centre, 3 right
   bool readOnly = false;

@@ -16,6 +16,8 @@ namespace fw {
 
 class WindowWidget;
 
+// A window's initial properties. The defaults are those of a plain document
+// window, so each window names only what differs.
 struct WindowProps {
   int64_t Width = 300;
   int64_t Height = 300;
@@ -24,7 +26,7 @@ struct WindowProps {
   int64_t MaximumWidth = 32000;
   int64_t MaximumHeight = 32000;
   int64_t Type = 0;  // 0 document window, 2 plain box without a title bar
-  std::string Title;
+  std::string Title{};
   bool HasCloseButton = true;
   bool HasMinimizeButton = false;
   bool HasMaximizeButton = false;

@@ -10,29 +10,15 @@ namespace {
 constexpr fw::Color kWhite{255, 255, 255};
 constexpr fw::Color kGreen{0, 128, 0};
 
-fw::WindowProps WindowLayout() {
-  fw::WindowProps props;
-  props.Width = 325;
-  props.Height = 200;
-  props.MinimumWidth = 64;
-  props.MinimumHeight = 64;
-  props.MaximumWidth = 32000;
-  props.MaximumHeight = 32000;
-  props.Type = 2;
-  props.Title = "";
-  props.HasCloseButton = false;
-  props.HasMinimizeButton = false;
-  props.HasMaximizeButton = false;
-  props.HasFullScreenButton = false;
-  props.Resizeable = false;
-  props.FullScreen = false;
-  props.Visible = true;
-  props.HasBackgroundColor = true;
-  props.BackgroundColor = kWhite;
-  props.DefaultLocation = 0;
-  props.MenuBarVisible = true;
-  return props;
-}
+// No title and no title-bar buttons: a plain white box.
+const fw::WindowProps kLayout{.Width = 325,
+                              .Height = 200,
+                              .Type = 2,
+                              .Title = "",
+                              .HasCloseButton = false,
+                              .Resizeable = false,
+                              .HasBackgroundColor = true,
+                              .BackgroundColor = kWhite};
 
 fw::ControlProps Placed(int64_t left, int64_t top, int64_t width, int64_t height, int64_t tabIndex) {
   fw::ControlProps props;
@@ -46,7 +32,7 @@ fw::ControlProps Placed(int64_t left, int64_t top, int64_t width, int64_t height
 
 }  // namespace
 
-void AboutWnd::Layout() { ApplyProperties(WindowLayout()); }
+void AboutWnd::Layout() { ApplyProperties(kLayout); }
 
 void AboutWnd::CreateControls0() {
   fw::ControlProps label = Placed(0, 175, 325, 21, 0);

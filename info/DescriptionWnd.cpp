@@ -34,17 +34,7 @@ fw::ControlProps TextAreaProps(int64_t width, int64_t height, bool readOnly, dou
 }  // namespace
 
 void DescriptionWnd::Layout() {
-  fw::WindowProps props;
-  props.Width = 427;
-  props.Height = 491;
-  props.Type = 0;
-  props.Title = "Description";
-  props.HasCloseButton = true;
-  props.HasMinimizeButton = true;
-  props.Resizeable = true;
-  props.Visible = true;
-  props.HasBackgroundColor = false;
-  ApplyProperties(props);
+  ApplyProperties({.Width = 427, .Height = 491, .Title = "Description", .HasMinimizeButton = true});
 }
 
 void DescriptionWnd::CreateControls0() {

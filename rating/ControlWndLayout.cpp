@@ -75,29 +75,15 @@ constexpr auto kBevel = ControlKind::BevelButton;
 }  // namespace
 
 fw::WindowProps RatingWindowProps() {
-  fw::WindowProps props;
-  props.Width = 520;  // what the controls need; the maximum bounds resizing only
-  props.Height = 500;
-  props.MinimumWidth = 64;
-  props.MinimumHeight = 64;
-  props.MaximumWidth = 500;
-  props.MaximumHeight = 500;
-  props.Type = 0;
-  props.Title = "OVRA";
-  props.HasCloseButton = true;
-  props.HasMaximizeButton = false;
-  props.HasMinimizeButton = false;
-  props.HasFullScreenButton = false;
-  props.Resizeable = false;
-  props.Composite = false;
-  props.FullScreen = false;
-  props.DefaultLocation = 0;
-  props.Visible = true;
-  props.HasBackgroundColor = true;
-  props.BackgroundColor = kWhite;
-  props.MenuBarVisible = true;
-  props.LiveResize = false;
-  return props;
+  // 520 wide, as the controls need; the maximum bounds the user's resizing only.
+  return {.Width = 520,
+          .Height = 500,
+          .MaximumWidth = 500,
+          .MaximumHeight = 500,
+          .Title = "OVRA",
+          .Resizeable = false,
+          .HasBackgroundColor = true,
+          .BackgroundColor = kWhite};
 }
 
 const std::array<ControlRow, kRatingControlCount>& RatingControls() {

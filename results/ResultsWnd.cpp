@@ -17,22 +17,48 @@ constexpr int64_t kBlockHeight = 720;
 struct ControlRow {
   fw::ControlKind kind;
   const char* name;
-  int64_t left, top, width, height;
-  bool lockLeft, lockTop, lockRight, lockBottom;
-  int64_t tabIndex;
-  bool tabStop;
-  const char* caption;
-  const char* font;
-  double fontSize;
+  fw::ControlProps props;
 };
 
-constexpr ControlRow kControls[] = {
-    {fw::ControlKind::PushButton, "CloseBtn", 15, 462, 70, 30, true, false, false, true, 0, true, "Close",
-     "System", 12},
-    {fw::ControlKind::PushButton, "PrintBtn", 414, 462, 70, 30, false, false, true, true, 1, true, "Print",
-     "System", 12},
-    {fw::ControlKind::TextArea, "ResultsFld", -1, -1, 502, 450, true, true, true, true, 2, false, "",
-     "Courier", 11},
+const ControlRow kControls[] = {
+    {fw::ControlKind::PushButton,
+     "CloseBtn",
+     {.left = 15,
+      .top = 462,
+      .width = 70,
+      .height = 30,
+      .tabIndex = 0,
+      .lockTop = false,
+      .lockBottom = true,
+      .text = "Close",
+      .fontSize = 12}},
+    {fw::ControlKind::PushButton,
+     "PrintBtn",
+     {.left = 414,
+      .top = 462,
+      .width = 70,
+      .height = 30,
+      .tabIndex = 1,
+      .lockLeft = false,
+      .lockTop = false,
+      .lockRight = true,
+      .lockBottom = true,
+      .text = "Print",
+      .fontSize = 12}},
+    {fw::ControlKind::TextArea,
+     "ResultsFld",
+     {.left = -1,
+      .top = -1,
+      .width = 502,
+      .height = 450,
+      .tabIndex = 2,
+      .tabStop = false,
+      .lockRight = true,
+      .lockBottom = true,
+      .fontName = "Courier",
+      .fontSize = 11,
+      .textColor = fw::Color{0, 0, 0},
+      .hasVerticalScrollbar = true}},
 };
 
 // Shows the report in the text area as each statement writes it, so that a
@@ -50,47 +76,17 @@ class AreaSink : public scoring::ReportSink {
 }  // namespace
 
 void ResultsWnd::Layout() {
-  fw::WindowProps props;
-  props.Width = 500;
-  props.Height = 500;
-  props.MinimumWidth = 64;
-  props.MinimumHeight = 64;
-  props.MaximumWidth = 32000;
-  props.MaximumHeight = 32000;
-  props.Type = 0;
-  props.Title = "OVRA Results";
-  props.HasCloseButton = false;
-  props.HasMaximizeButton = false;
-  props.HasMinimizeButton = false;
-  props.HasFullScreenButton = false;
-  props.Resizeable = true;
-  props.Visible = true;
-  props.HasBackgroundColor = true;
-  props.BackgroundColor = fw::Color{255, 255, 255};
-  props.MenuBarVisible = true;
-  ApplyProperties(props);
+  // No title-bar buttons: Close is the only way out.
+  ApplyProperties({.Width = 500,
+                   .Height = 500,
+                   .Title = "OVRA Results",
+                   .HasCloseButton = false,
+                   .HasBackgroundColor = true,
+                   .BackgroundColor = fw::Color{255, 255, 255}});
 }
 
 void ResultsWnd::CreateControls0() {
-  for (const ControlRow& row : kControls) {
-    fw::ControlProps props;
-    props.left = row.left;
-    props.top = row.top;
-    props.width = row.width;
-    props.height = row.height;
-    props.lockLeft = row.lockLeft;
-    props.lockTop = row.lockTop;
-    props.lockRight = row.lockRight;
-    props.lockBottom = row.lockBottom;
-    props.tabIndex = row.tabIndex;
-    props.tabStop = row.tabStop;
-    props.text = row.caption;
-    props.fontName = row.font;
-    props.fontSize = row.fontSize;
-    props.hasVerticalScrollbar = true;
-    props.textColor = fw::Color{0, 0, 0};
-    AddControl(row.kind, row.name).Apply(props);
-  }
+  for (const ControlRow& row : kControls) AddControl(row.kind, row.name).Apply(row.props);
   CloseBtn().Action = [this] { CloseBtn_Action(); };
   PrintBtn().Action = [this] { PrintBtn_Action(); };
 }
