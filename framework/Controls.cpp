@@ -342,12 +342,6 @@ void TextArea::SetSelLength(int64_t length) {
                      QTextCursor::KeepAnchor);
   edit->setTextCursor(cursor);
 }
-std::string TextArea::SelText() const {
-  return AreaFromQt(static_cast<QTextEdit*>(Widget())->textCursor().selectedText());
-}
-bool TextArea::SelBold() const {
-  return static_cast<QTextEdit*>(Widget())->textCursor().charFormat().fontWeight() >= QFont::Bold;
-}
 void TextArea::SetSelBold(bool bold) {
   auto* edit = static_cast<QTextEdit*>(Widget());
   QTextCharFormat format;

@@ -178,8 +178,6 @@ class TextArea : public Control {
   void SetSelStart(int64_t start);
   int64_t SelLength() const;
   void SetSelLength(int64_t length);
-  std::string SelText() const;
-  bool SelBold() const;
   void SetSelBold(bool bold);
   bool IsBoldAt(int64_t position) const;
   void Apply(const ControlProps& props) override;

@@ -10,7 +10,6 @@ class Date {
  public:
   Date();
   std::string ShortDate() const;
-  const CalendarDate& Value() const { return value_; }
 
  private:
   CalendarDate value_;
