@@ -53,4 +53,8 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
   return status;
 }
 
+void YieldToEventLoop() {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace fw

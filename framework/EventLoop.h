@@ -9,4 +9,8 @@ namespace fw {
 int RunApplication(int argc, char** argv, const std::function<void()>& early,
                    const std::function<void()>& late, const std::function<void()>& teardown);
 
+// Lets windows repaint and timers run in the middle of a long handler. User
+// input waits until the handler is done, so no second request can start.
+void YieldToEventLoop();
+
 }  // namespace fw
