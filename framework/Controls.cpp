@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <limits>
 
 #include "framework/Dispatch.h"
 #include "framework/Picture.h"
@@ -25,6 +26,13 @@ QString ToQt(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 std::string FromQt(const QString& text) { return text.toStdString(); }
+
+QString CaptionToQt(const std::string& caption) {
+  return ToQt(caption).replace(QChar('&'), QStringLiteral("&&"));
+}
+std::string CaptionFromQt(const QString& caption) {
+  return FromQt(QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")));
+}
 
 namespace {
 
@@ -56,12 +64,16 @@ Qt::Alignment ToAlignment(int64_t code) {
   }
 }
 
-void SetTextColor(QWidget* widget, const ControlProps& props) {
-  if (!props.textColor) return;
+// The colours a control's properties give hold whatever the desktop theme:
+// they are set on the widget's own palette, which a theme change leaves alone.
+void SetColors(QWidget* widget, const ControlProps& props) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(*props.textColor));
-  palette.setColor(QPalette::Text, ToQColor(*props.textColor));
-  palette.setColor(QPalette::ButtonText, ToQColor(*props.textColor));
+  if (props.textColor) {
+    palette.setColor(QPalette::WindowText, ToQColor(*props.textColor));
+    palette.setColor(QPalette::Text, ToQColor(*props.textColor));
+    palette.setColor(QPalette::ButtonText, ToQColor(*props.textColor));
+  }
+  if (props.fillColor) palette.setColor(QPalette::Base, ToQColor(*props.fillColor));
   widget->setPalette(palette);
 }
 
@@ -120,7 +132,7 @@ void Control::Apply(const ControlProps& props) {
   widget_->setGeometry(static_cast<int>(left), static_cast<int>(top), static_cast<int>(props.width),
                        static_cast<int>(props.height));
   widget_->setFont(MakeFont(props));
-  SetTextColor(widget_, props);
+  SetColors(widget_, props);
   widget_->setEnabled(props.enabled);
   widget_->setVisible(props.visible);
   if (!props.allowFocus)
@@ -141,9 +153,9 @@ PushButton::PushButton(Window& owner, std::string name, Control* parent)
   });
 }
 
-std::string PushButton::Caption() const { return FromQt(static_cast<QPushButton*>(Widget())->text()); }
+std::string PushButton::Caption() const { return CaptionFromQt(static_cast<QPushButton*>(Widget())->text()); }
 void PushButton::SetCaption(const std::string& caption) {
-  static_cast<QPushButton*>(Widget())->setText(ToQt(caption));
+  static_cast<QPushButton*>(Widget())->setText(CaptionToQt(caption));
 }
 void PushButton::Apply(const ControlProps& props) {
   Control::Apply(props);
@@ -173,7 +185,7 @@ void BevelButton::SetIcon(std::shared_ptr<Picture> icon) {
 
 void BevelButton::Apply(const ControlProps& props) {
   Control::Apply(props);
-  static_cast<BevelWidget*>(Widget())->setText(ToQt(props.text));
+  static_cast<BevelWidget*>(Widget())->setText(CaptionToQt(props.text));
 }
 
 // ---- CheckBox ----
@@ -188,9 +200,9 @@ CheckBox::CheckBox(Window& owner, std::string name, Control* parent)
   };
 }
 
-std::string CheckBox::Caption() const { return FromQt(static_cast<QCheckBox*>(Widget())->text()); }
+std::string CheckBox::Caption() const { return CaptionFromQt(static_cast<QCheckBox*>(Widget())->text()); }
 void CheckBox::SetCaption(const std::string& caption) {
-  static_cast<QCheckBox*>(Widget())->setText(ToQt(caption));
+  static_cast<QCheckBox*>(Widget())->setText(CaptionToQt(caption));
 }
 bool CheckBox::Value() const { return static_cast<QCheckBox*>(Widget())->isChecked(); }
 void CheckBox::SetValue(bool value) { static_cast<QCheckBox*>(Widget())->setChecked(value); }
@@ -215,22 +227,30 @@ void CheckBoxWidget::mousePressEvent(QMouseEvent* event) {
 void CheckBoxWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 void CheckBoxWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
+namespace {
+bool IsToggleKey(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+}
+}  // namespace
+
 void CheckBoxWidget::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+  if (IsToggleKey(event)) {
     event->accept();
-    PressFromUser(0, 0);
+    if (!event->isAutoRepeat()) PressFromUser(0, 0);
     return;
   }
   QCheckBox::keyPressEvent(event);
 }
 
 void CheckBoxWidget::keyReleaseEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space) {
+  if (IsToggleKey(event)) {
     event->accept();
     return;
   }
   QCheckBox::keyReleaseEvent(event);
 }
+
+void CheckBoxWidget::nextCheckState() { PressFromUser(0, 0); }
 
 // ---- BevelWidget ----
 
@@ -283,6 +303,7 @@ void PopupMenu::Apply(const ControlProps& props) { Control::Apply(props); }
 TextField::TextField(Window& owner, std::string name, Control* parent)
     : Control(owner, std::move(name), ControlKind::TextField, parent,
               new QLineEdit(ParentWidget(owner, parent))) {
+  static_cast<QLineEdit*>(Widget())->setMaxLength(std::numeric_limits<int>::max());  // no limit
   QObject::connect(static_cast<QLineEdit*>(Widget()), &QLineEdit::textChanged, [this](const QString&) {
     if (TextChange) RunGuarded(TextChange);
   });
@@ -301,21 +322,57 @@ void TextField::Apply(const ControlProps& props) {
 
 // ---- TextArea ----
 
+namespace {
+
+// Runs a change the program makes to the text. It does not go on the undo
+// history, which then holds the user's edits only: Undo can never take away
+// text the program wrote.
+template <typename F>
+void ProgramEdit(QTextEdit* edit, const F& change) {
+  QTextDocument* document = edit->document();
+  document->setUndoRedoEnabled(false);  // also empties the history
+  change();
+  document->setUndoRedoEnabled(true);
+}
+
+}  // namespace
+
+void TextAreaWidget::SetHideSelection(bool hide) {
+  // Without the focus a text area paints its selection in the inactive
+  // colours; a transparent highlight there paints none.
+  QPalette colors = palette();
+  if (hide) {
+    colors.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    colors.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    colors.color(QPalette::Inactive, QPalette::Text));
+  } else {
+    const QPalette standard = QApplication::palette(this);
+    colors.setColor(QPalette::Inactive, QPalette::Highlight,
+                    standard.color(QPalette::Inactive, QPalette::Highlight));
+    colors.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                    standard.color(QPalette::Inactive, QPalette::HighlightedText));
+  }
+  setPalette(colors);
+}
+
 TextArea::TextArea(Window& owner, std::string name, Control* parent)
     : Control(owner, std::move(name), ControlKind::TextArea, parent,
-              new QTextEdit(ParentWidget(owner, parent))) {
+              new TextAreaWidget(ParentWidget(owner, parent))) {
   static_cast<QTextEdit*>(Widget())->setAcceptRichText(false);
 }
 
 std::string TextArea::Text() const { return AreaFromQt(static_cast<QTextEdit*>(Widget())->toPlainText()); }
 void TextArea::SetText(const std::string& text) {
-  static_cast<QTextEdit*>(Widget())->setPlainText(AreaToQt(text));
+  auto* edit = static_cast<QTextEdit*>(Widget());
+  ProgramEdit(edit, [&] { edit->setPlainText(AreaToQt(text)); });
 }
 void TextArea::AppendText(const std::string& text) {
   auto* edit = static_cast<QTextEdit*>(Widget());
-  QTextCursor cursor(edit->document());
-  cursor.movePosition(QTextCursor::End);
-  cursor.insertText(AreaToQt(text));
+  ProgramEdit(edit, [&] {
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(AreaToQt(text));
+  });
 }
 
 int64_t TextArea::SelStart() const {
@@ -346,9 +403,11 @@ void TextArea::SetSelBold(bool bold) {
   auto* edit = static_cast<QTextEdit*>(Widget());
   QTextCharFormat format;
   format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-  QTextCursor cursor = edit->textCursor();
-  cursor.mergeCharFormat(format);
-  edit->setTextCursor(cursor);
+  ProgramEdit(edit, [&] {
+    QTextCursor cursor = edit->textCursor();
+    cursor.mergeCharFormat(format);
+    edit->setTextCursor(cursor);
+  });
 }
 bool TextArea::IsBoldAt(int64_t position) const {
   QTextCursor cursor(static_cast<QTextEdit*>(Widget())->document());
@@ -357,7 +416,7 @@ bool TextArea::IsBoldAt(int64_t position) const {
 }
 void TextArea::Apply(const ControlProps& props) {
   Control::Apply(props);
-  auto* edit = static_cast<QTextEdit*>(Widget());
+  auto* edit = static_cast<TextAreaWidget*>(Widget());
   edit->document()->setDefaultFont(MakeFont(props));
   edit->setReadOnly(props.readOnly);
   edit->setTabChangesFocus(true);
@@ -365,12 +424,16 @@ void TextArea::Apply(const ControlProps& props) {
                                                               : Qt::ScrollBarAlwaysOff);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setFrameShape(props.hasBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+  edit->SetHideSelection(props.hideSelection);
   SetText(props.text);
 }
 
 std::unique_ptr<fw::StyledTextPrinter> TextArea::StyledTextPrinter(Graphics& graphics, int64_t width) const {
+  // On paper the text keeps the colour its properties give, else black,
+  // whatever the screen's theme.
+  const Color ink = props_.textColor.value_or(Color{0, 0, 0});
   return std::make_unique<fw::StyledTextPrinter>(graphics, *static_cast<QTextEdit*>(Widget())->document(),
-                                                 width);
+                                                 width, ink);
 }
 
 // ---- Label ----

@@ -64,6 +64,7 @@ struct ControlProps {
   bool readOnly = false;
   bool hasBorder = true;
   bool hasVerticalScrollbar = false;
+  bool hideSelection = true;  // text areas: no selection painted without the focus
 };
 
 // A control on a window. The window owns it; the control's widget belongs to
@@ -101,6 +102,9 @@ class Control {
   ControlProps props_;
 
  private:
+  friend class Window;
+  void ForgetWidget() { widget_ = nullptr; }  // the platform destroyed it with its window
+
   Window& owner_;
   std::string name_;
   ControlKind kind_;
@@ -167,7 +171,8 @@ class TextField : public Control {
   std::function<void()> TextChange;
 };
 
-// Multi-line styled text. Its line end is the carriage return.
+// Multi-line styled text. Its line end is the carriage return. Text the
+// program writes is not on the undo history; Undo undoes the user's edits.
 class TextArea : public Control {
  public:
   TextArea(Window& owner, std::string name, Control* parent);

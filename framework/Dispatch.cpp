@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "framework/Errors.h"
+#include "framework/QtParts.h"
 #include "framework/Seams.h"
 
 namespace fw {
 namespace {
 
 void Report(const std::string& what) {
+  FocusKeeper keep;
   CurrentServices().messages->Error("An unexpected error occurred and the last action was stopped: " + what);
 }
 
@@ -36,9 +38,13 @@ void RunGuarded(const std::function<void()>& handler) {
       false);
 }
 
-void MsgBox(const std::string& text) { CurrentServices().messages->Notice(text); }
+void MsgBox(const std::string& text) {
+  FocusKeeper keep;
+  CurrentServices().messages->Notice(text);
+}
 
 int64_t MsgBox(const std::string& text, int64_t style, const std::string& title) {
+  FocusKeeper keep;
   return CurrentServices().messages->Question(text, style, title);
 }
 

@@ -54,7 +54,8 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
 }
 
 void YieldToEventLoop() {
-  if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace fw

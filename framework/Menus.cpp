@@ -119,7 +119,7 @@ MenuItem* MenuItem::Child(const std::string& name) const {
 
 QAction* MenuItem::Action() {
   if (action_ == nullptr) {
-    action_ = new QAction(ToQt(Value), &ActionHolder());
+    action_ = new QAction(CaptionToQt(Value), &ActionHolder());
     action_->setShortcut(ToKeySequence(Shortcut));
     action_->setEnabled(enabled_);
     QObject::connect(action_, &QAction::triggered, [this] { ChooseMenuItem(*this); });
@@ -157,11 +157,14 @@ MenuBar* CurrentMenuBar() {
 void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle) {
   MenuBar* bar = CurrentMenuBar();
   if (bar == nullptr) return;
+  // Every window shows the bar in its own window, never in a desktop-wide bar.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   auto* qbar = new QMenuBar(&window);
   auto connectRefresh = [](QMenu* menu) {
     QObject::connect(menu, &QMenu::aboutToShow, [] { RefreshMenus(); });
+    QObject::connect(menu, &QMenu::aboutToHide, [] { RestoreFocusAfterMenu(); });
   };
-  auto* appMenu = new QMenu(ToQt(applicationMenuTitle), qbar);
+  auto* appMenu = new QMenu(CaptionToQt(applicationMenuTitle), qbar);
   for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Item(m), true);
   if (!appMenu->isEmpty()) {
     qbar->addMenu(appMenu);
@@ -169,7 +172,7 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
   }
   for (size_t m = 0; m < bar->Count(); ++m) {
     MenuItem& menu = bar->Item(m);
-    auto* qmenu = new QMenu(ToQt(menu.Value), qbar);
+    auto* qmenu = new QMenu(CaptionToQt(menu.Value), qbar);
     AddItems(*qmenu, menu, false);
     // A menu with no title and no items is not shown.
     if (!menu.Visible || (menu.Value.empty() && qmenu->isEmpty())) {

@@ -1,5 +1,7 @@
 #include "framework/Picture.h"
 
+#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "framework/Seams.h"
@@ -10,9 +12,13 @@ Picture::Picture(const QPixmap& pixmap) : pixmap_(std::make_unique<QPixmap>(pixm
 Picture::~Picture() = default;
 
 std::shared_ptr<Picture> Picture::FromResource(const std::string& fileName) {
-  QPixmap pixmap;
-  if (!pixmap.load(QString::fromStdString(":/resources/" + fileName))) return nullptr;
-  return std::make_shared<Picture>(pixmap);
+  // The pictures are PNG files: read them with the built-in reader by name,
+  // so no image plug-in is loaded and probed.
+  QImageReader reader(QString::fromStdString(":/resources/" + fileName), "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) return nullptr;
+  return std::make_shared<Picture>(QPixmap::fromImage(std::move(image)));
 }
 
 int64_t Picture::Width() const { return pixmap_->width(); }

@@ -9,15 +9,30 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "framework/Errors.h"
+#include "framework/QtParts.h"
 #include "framework/Seams.h"
 
 namespace fw {
 namespace {
 
+// One unit is one point, from a half-inch margin, on the paper the user chose.
+// The blocks are laid out for an upright page, so the page stays upright.
 void SetUpPage(QPrinter& printer) {
-  printer.setResolution(72);  // one unit is one point
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                    QMarginsF(36, 36, 36, 36), QPageLayout::Point));
+  printer.setResolution(72);
+  QPageLayout layout = printer.pageLayout();
+  layout.setUnits(QPageLayout::Point);
+  layout.setOrientation(QPageLayout::Portrait);
+  layout.setMargins(QMarginsF(36, 36, 36, 36));
+  printer.setPageLayout(layout);
+}
+
+QPageSize PaperNamed(const std::string& paper) {
+  if (paper == "Letter") return QPageSize(QPageSize::Letter);
+  if (paper == "A4") return QPageSize(QPageSize::A4);
+  if (paper == "A5") return QPageSize(QPageSize::A5);
+  if (paper == "Legal") return QPageSize(QPageSize::Legal);
+  throw IllegalCastException("unknown paper " + paper);
 }
 
 }  // namespace
@@ -30,12 +45,13 @@ Graphics::~Graphics() {
   if (painter_) painter_->end();  // finishes the job
 }
 
-std::unique_ptr<Graphics> Graphics::ToPdfFile(const std::string& path) {
+std::unique_ptr<Graphics> Graphics::ToPdfFile(const std::string& path, const std::string& paper) {
+  // What the dialog's print-to-file choice sets up.
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(QString::fromStdString(path));
-  SetUpPage(*printer);
-  return std::unique_ptr<Graphics>(new Graphics(std::move(printer)));
+  printer->setOutputFileName(ToQt(path));
+  printer->setPageSize(PaperNamed(paper));
+  return ForPrinter(std::move(printer));
 }
 
 std::unique_ptr<Graphics> Graphics::ForPrinter(std::unique_ptr<QPrinter> printer) {
@@ -46,21 +62,24 @@ std::unique_ptr<Graphics> Graphics::ForPrinter(std::unique_ptr<QPrinter> printer
 void Graphics::NextPage() { printer_->newPage(); }
 QPainter& Graphics::Painter() { return *painter_; }
 
-std::unique_ptr<Graphics> OpenPrinterDialog() { return CurrentServices().printing->OpenPrinterDialog(); }
+std::unique_ptr<Graphics> OpenPrinterDialog() {
+  FocusKeeper keep;
+  return CurrentServices().printing->OpenPrinterDialog();
+}
 
-StyledTextPrinter::StyledTextPrinter(Graphics& graphics, const QTextDocument& text, int64_t width)
-    : graphics_(graphics), document_(text.clone()) {
+StyledTextPrinter::StyledTextPrinter(Graphics& graphics, const QTextDocument& text, int64_t width, Color ink)
+    : graphics_(graphics), document_(text.clone()), ink_(ink) {
   document_->setDocumentMargin(0);
   document_->setTextWidth(static_cast<double>(width));
-  auto* layout = document_->documentLayout();
   if (document_->isEmpty()) return;  // nothing to draw: at the end from the start
+  auto* layout = document_->documentLayout();
   for (QTextBlock block = document_->begin(); block.isValid(); block = block.next()) {
-    QRectF blockRect = layout->blockBoundingRect(block);
+    layout->blockBoundingRect(block);  // lays the paragraph out
     QTextLayout* lines = block.layout();
     for (int i = 0; i < lines->lineCount(); ++i) {
       QTextLine line = lines->lineAt(i);
-      double top = blockRect.top() + line.y();
-      lines_.push_back({top, top + line.height()});
+      double top = lines->position().y() + line.y();
+      lines_.push_back({lines, i, top, top + line.height()});
     }
   }
 }
@@ -74,15 +93,13 @@ void StyledTextPrinter::DrawBlock(int64_t x, int64_t y, int64_t height) {
   double start = lines_[next_].top;
   size_t end = next_ + 1;  // always at least one line, even if it is too tall
   while (end < lines_.size() && lines_[end].bottom - start <= static_cast<double>(height)) ++end;
-  double stop = lines_[end - 1].bottom;
   QPainter& painter = graphics_.Painter();
   painter.save();
   painter.translate(static_cast<double>(x), static_cast<double>(y) - start);
-  QRectF clip(0, start, document_->textWidth(), stop - start);
-  painter.setClipRect(clip);
-  QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = clip;
-  document_->documentLayout()->draw(&painter, context);
+  painter.setPen(QColor(ink_.r, ink_.g, ink_.b));
+  // Line by line: nothing of the text outside the block reaches the page.
+  for (size_t i = next_; i < end; ++i)
+    lines_[i].layout->lineAt(lines_[i].index).draw(&painter, lines_[i].layout->position());
   painter.restore();
   next_ = end;
 }

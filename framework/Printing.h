@@ -4,23 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "framework/Controls.h"
+
 class QPainter;
 class QPrinter;
 class QTextDocument;
+class QTextLayout;
 
 namespace fw {
 
-// A page context: the printable area of a US Letter page with half-inch
-// margins, 540 x 720, in points, its origin at the area's top-left corner.
+// A page context: the page the user chose in the print dialog, in points,
+// its origin at the half-inch margin of the page's top-left corner.
 class Graphics {
  public:
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
-  // A page context that prints to a PDF file.
-  static std::unique_ptr<Graphics> ToPdfFile(const std::string& path);
-  // Takes over a printer the user set up in the print dialog.
+  // A page context that prints to a PDF file, on US Letter unless another
+  // paper is named ("A4", "Letter", ...).
+  static std::unique_ptr<Graphics> ToPdfFile(const std::string& path, const std::string& paper = "Letter");
+  // Takes over a printer the user set up in the print dialog, with its paper.
   static std::unique_ptr<Graphics> ForPrinter(std::unique_ptr<QPrinter> printer);
 
   void NextPage();
@@ -35,12 +39,13 @@ class Graphics {
 // Shows the print dialog; nothing when the user cancels.
 std::unique_ptr<Graphics> OpenPrinterDialog();
 
-// Lays styled text out at a block width and draws it block by block. It draws
-// whole lines only and consumes at least one line per block, so a print loop
-// always ends.
+// Lays styled text out at a block width and draws it block by block. Each
+// block gets the whole lines that fit it, drawn one by one, so every line is
+// on the paper exactly once; at least one line goes into each block, so a
+// print loop always ends.
 class StyledTextPrinter {
  public:
-  StyledTextPrinter(Graphics& graphics, const QTextDocument& text, int64_t width);
+  StyledTextPrinter(Graphics& graphics, const QTextDocument& text, int64_t width, Color ink = Color{0, 0, 0});
   ~StyledTextPrinter();
   StyledTextPrinter(const StyledTextPrinter&) = delete;
   StyledTextPrinter& operator=(const StyledTextPrinter&) = delete;
@@ -52,8 +57,11 @@ class StyledTextPrinter {
  private:
   Graphics& graphics_;
   std::unique_ptr<QTextDocument> document_;
+  Color ink_;
   struct Line {
-    double top;
+    QTextLayout* layout;  // of the line's paragraph, owned by document_
+    int index;            // within the paragraph
+    double top;           // in the laid-out text
     double bottom;
   };
   std::vector<Line> lines_;

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -13,6 +15,27 @@ class Window;
 
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
+
+// Captions show their text literally: "&" is a character, not a shortcut marker.
+QString CaptionToQt(const std::string& caption);
+std::string CaptionFromQt(const QString& caption);
+
+// Keeps the keyboard focus where the user left it across a modal message box
+// or dialog: the control that had it has it again afterwards.
+class FocusKeeper {
+ public:
+  FocusKeeper();
+  ~FocusKeeper();
+  FocusKeeper(const FocusKeeper&) = delete;
+  FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+ private:
+  QPointer<QWidget> had_;
+};
+
+// Gives the focus back to the control that had it when a menu was dismissed
+// and left it on the menu bar or nowhere.
+void RestoreFocusAfterMenu();
 
 // A check box that asks its handler on the press and toggles at once, so the
 // mark the handler records always matches the box.
@@ -27,9 +50,19 @@ class CheckBoxWidget : public QCheckBox {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  // Every other way the user toggles the box (an accessibility action, a
+  // click() from the platform) comes through here.
+  void nextCheckState() override;
 
  private:
   void PressFromUser(int64_t x, int64_t y);
+};
+
+// A text area that can keep its selection unpainted while it lacks the focus.
+class TextAreaWidget : public QTextEdit {
+ public:
+  explicit TextAreaWidget(QWidget* parent) : QTextEdit(parent) {}
+  void SetHideSelection(bool hide);
 };
 
 // An icon button that acts once per press, with no auto-repeat.
@@ -82,6 +115,7 @@ class WindowWidget : public QMainWindow {
   explicit WindowWidget(Window& window);
   ContentWidget* content() const { return content_; }
   QSize initialContent;
+  bool fixedSize = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Picture.h"
 #include "framework/Printing.h"
@@ -21,27 +22,38 @@ QWidget* FrontWidget() {
   return front == nullptr ? nullptr : front->Widget();
 }
 
+// A box without a title of its own shows the program's name.
+QString BoxTitle(const std::string& title) {
+  if (!title.empty()) return ToQt(title);
+  Application* app = CurrentApplication();
+  return app != nullptr ? ToQt(app->PackageInfo) : QString();
+}
+
+// The box shows its text as it stands, never as markup.
+int ShowBox(QMessageBox::Icon icon, const QString& title, const std::string& text,
+            QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, title, ToQt(text), buttons, FrontWidget());
+  box.setTextFormat(Qt::PlainText);
+  return box.exec();
+}
+
 class DesktopMessages : public MessageBoxService {
  public:
   void Notice(const std::string& text) override {
-    QMessageBox box(QMessageBox::NoIcon, QString(), ToQt(text), QMessageBox::Ok, FrontWidget());
-    box.exec();
+    ShowBox(QMessageBox::NoIcon, BoxTitle(""), text, QMessageBox::Ok);
   }
   int64_t Question(const std::string& text, int64_t style, const std::string& title) override {
     // Style 36: Yes and No buttons (4) with a question icon (32).
     QMessageBox::StandardButtons buttons = (style & 7) == 4 ? (QMessageBox::Yes | QMessageBox::No)
                                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox::Icon icon = (style & 0x70) == 32 ? QMessageBox::Question : QMessageBox::NoIcon;
-    QMessageBox box(icon, ToQt(title), ToQt(text), buttons, FrontWidget());
-    int answer = box.exec();
+    int answer = ShowBox(icon, BoxTitle(title), text, buttons);
     if (answer == QMessageBox::Yes) return kYes;
     if (answer == QMessageBox::No) return kNo;
     return 1;
   }
   void Error(const std::string& text) override {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), ToQt(text), QMessageBox::Ok,
-                    FrontWidget());
-    box.exec();
+    ShowBox(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
   }
 };
 
@@ -49,7 +61,7 @@ class DesktopPrinting : public PrintService {
  public:
   std::unique_ptr<Graphics> OpenPrinterDialog() override {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), FrontWidget());
+    QPrintDialog dialog(printer.get(), nullptr);  // no parent window
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return Graphics::ForPrinter(std::move(printer));
   }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
@@ -45,6 +46,11 @@ void WatchShortcuts() {
   qApp->installEventFilter(watcher);
 }
 
+// Titles show their text literally: "[*]" is no placeholder for a mark.
+QString TitleToQt(const std::string& title) {
+  return ToQt(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 std::string KeyText(QKeyEvent* event) {
   QString text = event->text();
   if (!text.isEmpty()) return FromQt(text);
@@ -75,6 +81,10 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
 void WindowWidget::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && window_.IsOpen()) window_.Activate();
+  // A window of fixed size is never maximised or made full screen.
+  constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (event->type() == QEvent::WindowStateChange && fixedSize && (windowState() & kEnlarged))
+    setWindowState(windowState() & ~kEnlarged);
 }
 
 void ContentWidget::mousePressEvent(QMouseEvent* event) {
@@ -108,14 +118,29 @@ void ContentWidget::resizeEvent(QResizeEvent* event) {
 
 // ---- Window ----
 
-Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) { WatchShortcuts(); }
+Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) {
+  WatchShortcuts();
+  QObject::connect(widget_.get(), &QObject::destroyed, [this] { WidgetDestroyed(); });
+}
 
 Window::~Window() {
+  tearingDown_ = true;
   // Tearing the widgets down must raise no event of the program.
   for (const auto& control : controls_)
     if (control->Widget() != nullptr) control->Widget()->blockSignals(true);
   widget_.reset();
   controls_.clear();
+}
+
+void Window::WidgetDestroyed() {
+  if (tearingDown_) return;
+  // The platform destroyed the window and its controls with it.
+  (void)widget_.release();
+  for (const auto& control : controls_) control->ForgetWidget();
+  if (!open_) return;
+  open_ = false;
+  RunGuarded([this] { Event_Close(); });
+  WindowRegistry::Forget(this);
 }
 
 QWidget* Window::Widget() const { return widget_.get(); }
@@ -135,7 +160,7 @@ void Window::ApplyProperties(const WindowProps& props) {
     if (props.HasMaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   }
   widget_->setWindowFlags(flags);
-  widget_->setWindowTitle(ToQt(props.Title));
+  widget_->setWindowTitle(TitleToQt(props.Title));
   ContentWidget* content = widget_->content();
   const QSize size(static_cast<int>(props.Width), static_cast<int>(props.Height));
   widget_->initialContent = size;
@@ -145,7 +170,10 @@ void Window::ApplyProperties(const WindowProps& props) {
     content->setMaximumSize(std::max(static_cast<int>(props.MaximumWidth), size.width()),
                             std::max(static_cast<int>(props.MaximumHeight), size.height()));
   } else {
+    // The whole window keeps its size, menu bar included, and offers no maximise.
     content->setFixedSize(size);
+    widget_->fixedSize = true;
+    widget_->layout()->setSizeConstraint(QLayout::SetFixedSize);
   }
   content->resize(size);
   if (props.HasBackgroundColor) {
@@ -185,9 +213,9 @@ const Window::MenuHandler* Window::FindMenuHandler(const std::string& itemName) 
 }
 
 std::string Window::Title() const { return props_.Title; }
-int64_t Window::Width() const { return widget_->content()->width(); }
-int64_t Window::Height() const { return widget_->content()->height(); }
-bool Window::Visible() const { return open_ && widget_->isVisible(); }
+int64_t Window::Width() const { return widget_ ? widget_->content()->width() : props_.Width; }
+int64_t Window::Height() const { return widget_ ? widget_->content()->height() : props_.Height; }
+bool Window::Visible() const { return open_ && widget_ && widget_->isVisible(); }
 
 void Window::FinishTabOrder() {
   // Keyboard order follows TabIndex among the controls of one parent; the
@@ -236,7 +264,7 @@ void Window::Activate() {
 }
 
 void Window::Hide() {
-  widget_->hide();
+  if (widget_) widget_->hide();
   if (State().active == this) {
     State().active = nullptr;
     WindowRegistry::ActivateFrontmost();
@@ -247,13 +275,8 @@ void Window::Close() {
   if (!open_) return;
   Event_Close();
   open_ = false;
-  widget_->hide();
-  bool wasActive = State().active == this;
-  WindowRegistry::Remove(this);
-  if (wasActive) {
-    State().active = nullptr;
-    WindowRegistry::ActivateFrontmost();
-  }
+  if (widget_) widget_->hide();
+  WindowRegistry::Forget(this);
 }
 
 // ---- WindowRegistry ----
@@ -323,6 +346,15 @@ void WindowRegistry::Remove(Window* window) {
   // Deleted from the event loop, once the handler that closed it and the
   // widget event it came from are over.
   QTimer::singleShot(0, qApp, [] { CollectClosed(); });
+}
+
+void WindowRegistry::Forget(Window* window) {
+  bool wasActive = State().active == window;
+  Remove(window);
+  if (wasActive) {
+    State().active = nullptr;
+    ActivateFrontmost();
+  }
 }
 
 void WindowRegistry::CollectClosed() { State().closed.clear(); }
