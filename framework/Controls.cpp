@@ -205,15 +205,34 @@ void CheckBox::SetCaption(const std::string& caption) {
   static_cast<QCheckBox*>(Widget())->setText(CaptionToQt(caption));
 }
 bool CheckBox::Value() const { return static_cast<QCheckBox*>(Widget())->isChecked(); }
-void CheckBox::SetValue(bool value) { static_cast<QCheckBox*>(Widget())->setChecked(value); }
+void CheckBox::SetValue(bool value) { static_cast<CheckBoxWidget*>(Widget())->SetFromCode(value); }
 void CheckBox::Apply(const ControlProps& props) {
   Control::Apply(props);
   SetCaption(props.text);
 }
 
+CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
+  QObject::connect(this, &QAbstractButton::toggled, this, [this] { ToggledElsewhere(); });
+}
+
+void CheckBoxWidget::SetOwn(bool ticked) {
+  own_ = true;
+  setChecked(ticked);
+  own_ = false;
+}
+
+void CheckBoxWidget::SetFromCode(bool ticked) { SetOwn(ticked); }
+
 void CheckBoxWidget::PressFromUser(int64_t x, int64_t y) {
   bool handled = onPress ? onPress(x, y) : false;
-  if (!handled) setChecked(!isChecked());
+  if (!handled) SetOwn(!isChecked());
+}
+
+void CheckBoxWidget::ToggledElsewhere() {
+  if (own_) return;
+  // Undo the change, then make it the way a press does, handler first.
+  SetOwn(!isChecked());
+  PressFromUser(0, 0);
 }
 
 void CheckBoxWidget::mousePressEvent(QMouseEvent* event) {

@@ -38,11 +38,13 @@ class FocusKeeper {
 void RestoreFocusAfterMenu();
 
 // A check box that asks its handler on the press and toggles at once, so the
-// mark the handler records always matches the box.
+// mark the handler records always matches the box. Every way the user can
+// toggle it comes to that press; only SetFromCode changes it silently.
 class CheckBoxWidget : public QCheckBox {
  public:
-  explicit CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {}
+  explicit CheckBoxWidget(QWidget* parent);
   std::function<bool(int64_t, int64_t)> onPress;  // true: handled, do not toggle
+  void SetFromCode(bool ticked);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -50,12 +52,13 @@ class CheckBoxWidget : public QCheckBox {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  // Every other way the user toggles the box (an accessibility action, a
-  // click() from the platform) comes through here.
-  void nextCheckState() override;
+  void nextCheckState() override;  // click(), as the platform calls it
 
  private:
   void PressFromUser(int64_t x, int64_t y);
+  void SetOwn(bool ticked);
+  void ToggledElsewhere();  // an accessibility action toggles directly
+  bool own_ = false;
 };
 
 // A text area that can keep its selection unpainted while it lacks the focus.

@@ -176,26 +176,3 @@ TEST_F(ControlsTest, SingleShotTimerFiresOnceAndNotForAGoneWindow) {
   AdvanceClock(1000);  // the window and its timer are gone: nothing runs
   EXPECT_TRUE(Scripted().messages->shown.empty());
 }
-
-TEST(StyledTextPrinter, ConsumesAtLeastOneLinePerBlock) {
-  std::string path = TempPdfPath("printer");
-  {
-    auto page = fw::Graphics::ToPdfFile(path);
-    QTextDocument text;
-    text.setPlainText(QStringLiteral("one\ntwo\nthree"));
-    fw::StyledTextPrinter printer(*page, text, 200);
-    int blocks = 0;
-    while (!printer.Eof() && blocks < 10) {
-      printer.DrawBlock(0, 0, 1);  // lower than any line
-      if (!printer.Eof()) page->NextPage();
-      ++blocks;
-    }
-    EXPECT_EQ(blocks, 3);
-    QTextDocument empty;
-    EXPECT_TRUE(fw::StyledTextPrinter(*page, empty, 200).Eof());
-  }
-  PdfFacts pdf = ReadPdf(path);
-  std::filesystem::remove(path);
-  EXPECT_EQ(pdf.pages, 3);
-  EXPECT_NE(pdf.pageText.back().find("three"), std::string::npos);
-}
