@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "framework/Dates.h"
 #include "framework/Dispatch.h"
+#include "framework/EventLoop.h"
 #include "framework/Printing.h"
 #include "rating/ControlWnd.h"
 #include "scoring/Report.h"
@@ -118,12 +119,15 @@ void ResultsWnd::PrintBtn_Action() {
     fw::MsgBox("Nothing to print.");
     return;
   }
-  if (auto page = fw::OpenPrinterDialog()) {
-    auto printer = ResultsFld().StyledTextPrinter(*page, kBlockWidth);
-    while (!printer->Eof()) {
-      printer->DrawBlock(0, 0, kBlockHeight);
-      if (!printer->Eof()) page->NextPage();
-    }
+  auto page = fw::OpenPrinterDialog();
+  // Cancelled: nothing reached the paper, so the report is still unprinted.
+  if (!page) return;
+  auto printer = ResultsFld().StyledTextPrinter(*page, kBlockWidth);
+  while (!printer->Eof()) {
+    printer->DrawBlock(0, 0, kBlockHeight);
+    if (!printer->Eof()) page->NextPage();
+    // A long report keeps the windows painted; input waits, so no second print starts.
+    fw::YieldToEventLoop();
   }
   App::Instance().dirty = "no";
 }

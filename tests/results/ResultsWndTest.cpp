@@ -127,16 +127,29 @@ TEST_F(ResultsWndTest, PrintsOnceThenNothingToPrint) {
   EXPECT_EQ(services().messages->shown.size(), shown);
 }
 
-TEST_F(ResultsWndTest, CancelledPrintCountsAsPrinted) {
+TEST_F(ResultsWndTest, ACancelledPrintLeavesTheReportUnprinted) {
   RunCase(SampleCase());
-  services().printing->pdfPath.clear();
+  auto& printing = *services().printing;
+  auto& messages = *services().messages;
+  printing.pdfPath.clear();
   PressButton(*results(), "PrintBtn");
-  EXPECT_EQ(services().printing->opened, 1);
+  PressButton(*results(), "PrintBtn");
+  EXPECT_EQ(printing.opened, 2);  // the dialog each time, no "Nothing to print."
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+
+  messages.answers.push_back(7);
+  PressButton(*results(), "CloseBtn");
+  ASSERT_NE(results(), nullptr);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown.back().text, "Close window and lose all text?");
+
+  printing.pdfPath = TempPdfPath("after-cancel");
+  PressButton(*results(), "PrintBtn");
+  EXPECT_EQ(printing.opened, 3);
+  EXPECT_TRUE(std::filesystem::exists(printing.pdfPath));
+  std::filesystem::remove(printing.pdfPath);
   EXPECT_EQ(ovra::App::Instance().dirty, "no");
-  EXPECT_TRUE(services().messages->shown.empty() || services().messages->shown.back().kind != "notice");
-  PressButton(*results(), "PrintBtn");
-  EXPECT_EQ(services().printing->opened, 1);
-  EXPECT_EQ(services().messages->shown.back().text, "Nothing to print.");
 }
 
 TEST_F(ResultsWndTest, CopiesTheSelectedReportText) {
