@@ -59,6 +59,7 @@ const ControlRow kControls[] = {
       .fontName = "Courier",
       .fontSize = 11,
       .textColor = fw::Color{0, 0, 0},
+      .fillColor = fw::Color{255, 255, 255},
       .hasVerticalScrollbar = true}},
 };
 
