@@ -107,12 +107,16 @@ void ResultsWnd::Event_Open() {
   scoring::WriteReport(sink, fw::Date().ShortDate());
 }
 
-void ResultsWnd::CloseBtn_Action() {
+bool ResultsWnd::CloseReport() {
   if (App::Instance().dirty == "yes" &&
       fw::MsgBox("Close window and lose all text?", fw::kYesNoQuestion, "") != fw::kYes)
-    return;
-  ResultsWnd::Instance().Close();
-  ControlWnd::Instance().Show();
+    return false;
+  Close();
+  return true;
+}
+
+void ResultsWnd::CloseBtn_Action() {
+  if (CloseReport()) ControlWnd::Instance().Show();
 }
 
 void ResultsWnd::PrintBtn_Action() {
