@@ -1,13 +1,16 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "framework/Window.h"
 
 namespace ovra {
 
 // The rating window: the case is entered here. Created once, on the hand-over
-// from the about window; closing it ends the program. It keeps no state of
-// its own: the case lives in the application object, the view in the controls.
+// from the about window; closing it ends the program. The case lives in the
+// application object and the view in the controls; the window itself keeps
+// only the case the open report was written from.
 class ControlWnd : public fw::Window {
  public:
   ControlWnd() = default;
@@ -83,6 +86,21 @@ class ControlWnd : public fw::Window {
 
  private:
   static constexpr int64_t kBoxCount = 8;
+  static constexpr int64_t kItemCount = 156;
+
+  // What a report is written from, to tell whether the open report still
+  // describes the case entered.
+  struct ReportedCase {
+    int64_t sex = 0;
+    int64_t age = 0;
+    std::string name;
+    std::array<int64_t, kItemCount> marks{};
+    bool operator==(const ReportedCase&) const = default;
+  };
+  static ReportedCase CurrentCase();
+
+  ReportedCase reported_;
+
   fw::CheckBox& Box(int64_t k) const;  // CheckBox1 .. CheckBox8
   void UntickBoxes() const;
   bool RecordMark(int64_t k) const;

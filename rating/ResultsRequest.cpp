@@ -6,7 +6,6 @@
 namespace ovra {
 namespace {
 
-constexpr int64_t kItems = 156;
 constexpr int64_t kYoungest = 5;
 constexpr int64_t kOldest = 17;
 
@@ -24,11 +23,28 @@ void ControlWnd::CalculateBtn_Action(fw::PushButton&) {
     return;
   }
   int64_t items = 0;
-  for (int64_t i = 1; i <= kItems; ++i) items += App::Instance().score(i);
+  for (int64_t i = 1; i <= kItemCount; ++i) items += App::Instance().score(i);
   if (items < 1 &&
       fw::MsgBox("Zero items endorsed. Is this a correct score?", fw::kYesNoQuestion, "") != fw::kYes)
     return;
+  const ReportedCase now = CurrentCase();
+  if (ResultsWnd* open = fw::OpenInstance<ResultsWnd>()) {
+    // One results window: a report of another case gives way to the new one,
+    // unless the user keeps it.
+    if (now == reported_ || !open->CloseReport()) {
+      open->Show();
+      return;
+    }
+  }
+  reported_ = now;
   ResultsWnd::Instance().Show();
+}
+
+ControlWnd::ReportedCase ControlWnd::CurrentCase() {
+  ReportedCase now{.sex = App::Instance().sex, .age = App::Instance().age, .name = App::Instance().name};
+  for (int64_t i = 1; i <= kItemCount; ++i)
+    now.marks.at(static_cast<size_t>(i - 1)) = App::Instance().score(i);
+  return now;
 }
 
 }  // namespace ovra

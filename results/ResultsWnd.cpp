@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "framework/Dates.h"
 #include "framework/Dispatch.h"
+#include "framework/EventLoop.h"
 #include "framework/Printing.h"
 #include "rating/ControlWnd.h"
 #include "scoring/Report.h"
@@ -58,6 +59,7 @@ const ControlRow kControls[] = {
       .fontName = "Courier",
       .fontSize = 11,
       .textColor = fw::Color{0, 0, 0},
+      .fillColor = fw::Color{255, 255, 255},
       .hasVerticalScrollbar = true}},
 };
 
@@ -105,12 +107,16 @@ void ResultsWnd::Event_Open() {
   scoring::WriteReport(sink, fw::Date().ShortDate());
 }
 
-void ResultsWnd::CloseBtn_Action() {
+bool ResultsWnd::CloseReport() {
   if (App::Instance().dirty == "yes" &&
       fw::MsgBox("Close window and lose all text?", fw::kYesNoQuestion, "") != fw::kYes)
-    return;
-  ResultsWnd::Instance().Close();
-  ControlWnd::Instance().Show();
+    return false;
+  Close();
+  return true;
+}
+
+void ResultsWnd::CloseBtn_Action() {
+  if (CloseReport()) ControlWnd::Instance().Show();
 }
 
 void ResultsWnd::PrintBtn_Action() {
@@ -118,12 +124,15 @@ void ResultsWnd::PrintBtn_Action() {
     fw::MsgBox("Nothing to print.");
     return;
   }
-  if (auto page = fw::OpenPrinterDialog()) {
-    auto printer = ResultsFld().StyledTextPrinter(*page, kBlockWidth);
-    while (!printer->Eof()) {
-      printer->DrawBlock(0, 0, kBlockHeight);
-      if (!printer->Eof()) page->NextPage();
-    }
+  auto page = fw::OpenPrinterDialog();
+  // Cancelled: nothing reached the paper, so the report is still unprinted.
+  if (!page) return;
+  auto printer = ResultsFld().StyledTextPrinter(*page, kBlockWidth);
+  while (!printer->Eof()) {
+    printer->DrawBlock(0, 0, kBlockHeight);
+    if (!printer->Eof()) page->NextPage();
+    // A long report keeps the windows painted; input waits, so no second print starts.
+    fw::YieldToEventLoop();
   }
   App::Instance().dirty = "no";
 }

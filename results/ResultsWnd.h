@@ -15,6 +15,9 @@ class ResultsWnd : public fw::Window {
   fw::TextArea& ResultsFld() const { return ControlAs<fw::TextArea>("ResultsFld"); }
 
   void CloseBtn_Action();
+  // Closes the window, asking first while the report is unprinted. Returns
+  // whether it closed: the user may keep the report.
+  bool CloseReport();
   void PrintBtn_Action();
   bool EditCopy_Action();
   void Event_Open() override;

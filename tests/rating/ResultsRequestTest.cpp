@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "results/ResultsWnd.h"
 #include "tests/rating/RatingFixture.h"
 
@@ -18,6 +20,7 @@ class ResultsRequestTest : public RatingTest {
 constexpr const char* kNoSex = "Please select the sex of the student before proceeding.";
 constexpr const char* kNoAge = "Please select the age of the student before proceeding.";
 constexpr const char* kZero = "Zero items endorsed. Is this a correct score?";
+constexpr const char* kClose = "Close window and lose all text?";
 
 TEST_F(ResultsRequestTest, ChecksSexThenAgeThenAsksAboutZeroItems) {
   struct Case {
@@ -82,20 +85,65 @@ TEST_F(ResultsRequestTest, ChecksSexThenAgeThenAsksAboutZeroItems) {
   }
 }
 
-TEST_F(ResultsRequestTest, AnOpenResultsWindowIsOnlyBroughtForward) {
-  ShowSituation(1);
-  PickRow(window(), "SexPopupMenu", 0);
-  PickRow(window(), "AgePopupMenu", 4);
-  ClickCheckBox(window(), "CheckBox1");
-  PressButton(window(), "CalculateBtn");
-  ovra::ResultsWnd* first = fw::OpenInstance<ovra::ResultsWnd>();
-  ASSERT_NE(first, nullptr);
-  ActivateByUser(window());
-  ClickCheckBox(window(), "CheckBox2");
-  PressButton(window(), "CalculateBtn");
-  EXPECT_EQ(fw::OpenInstance<ovra::ResultsWnd>(), first);
-  EXPECT_EQ(fw::WindowRegistry::Frontmost(), first);
-  EXPECT_TRUE(services().messages->shown.empty());
+// With a report open, a changed case goes through the same checks before
+// anything happens to that report.
+TEST_F(ResultsRequestTest, AnOpenReportIsReplacedOnlyAfterTheChecks) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int64_t> answers;
+    std::vector<std::string> messages;
+    bool replaced;
+  };
+  auto erase = [this] {
+    services().messages->answers = {6};
+    PressButton(window(), "NewBtn");
+    PressButton(window(), "EnterBtn");
+  };
+  const Case cases[] = {
+      {"erased", erase, {}, {kNoSex}, false},
+      {"erased, then a sex",
+       [&] {
+         erase();
+         PickRow(window(), "SexPopupMenu", 1);
+       },
+       {},
+       {kNoAge},
+       false},
+      {"no mark left, No", [this] { ClickCheckBox(window(), "CheckBox1"); }, {7}, {kZero}, false},
+      {"no mark left, Yes", [this] { ClickCheckBox(window(), "CheckBox1"); }, {6, 6}, {kZero, kClose}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    ShowSituation(1);
+    PickRow(window(), "SexPopupMenu", 0);
+    PickRow(window(), "AgePopupMenu", 4);
+    ClickCheckBox(window(), "CheckBox1");
+    PressButton(window(), "CalculateBtn");
+    ovra::ResultsWnd* first = fw::OpenInstance<ovra::ResultsWnd>();
+    ASSERT_NE(first, nullptr);
+    const std::string report = first->ResultsFld().Text();
+    ActivateByUser(window());
+    c.change();
+    services().messages->shown.clear();
+    services().messages->answers.assign(c.answers.begin(), c.answers.end());
+
+    PressButton(window(), "CalculateBtn");
+    std::vector<std::string> texts;
+    for (const auto& shown : services().messages->shown) texts.push_back(shown.text);
+    EXPECT_EQ(texts, c.messages);
+    ovra::ResultsWnd* now = fw::OpenInstance<ovra::ResultsWnd>();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now != first, c.replaced);
+    if (c.replaced) {
+      EXPECT_EQ(fw::WindowRegistry::Frontmost(), now);
+    } else {
+      EXPECT_EQ(now->ResultsFld().Text(), report);
+      EXPECT_EQ(fw::WindowRegistry::Frontmost(), &window());
+    }
+  }
 }
 
 }  // namespace

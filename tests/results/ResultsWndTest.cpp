@@ -5,6 +5,8 @@
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "app/App.h"
 #include "rating/ControlWnd.h"
@@ -58,28 +60,96 @@ TEST_F(ResultsWndTest, ACaseEnteredByHandGivesTheScoringReport) {
   }
 }
 
-TEST_F(ResultsWndTest, ASecondRequestShowsTheOldReportUntilClose) {
-  std::string first = RunCase(SampleCase());
+TEST_F(ResultsWndTest, AnyChangeOfTheCaseReplacesTheUnprintedReportOnYes) {
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a mark cleared", [this] { ClickCheckBox(rating(), "CheckBox2"); }},
+      {"another name", [this] { TypeText(rating(), "NameFld", "Sam Other"); }},
+      {"another age", [this] { PickRow(rating(), "AgePopupMenu", 8); }},
+      {"another sex", [this] { PickRow(rating(), "SexPopupMenu", 1); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    TearDown();
+    SetUp();
+    const std::string first = RunCase(SampleCase());
+    ActivateByUser(rating());
+    change();
+    services().messages->answers.push_back(6);
+    PressButton(rating(), "CalculateBtn");
+    ASSERT_EQ(services().messages->shown.size(), 1u);
+    const ShownMessage& asked = services().messages->shown.back();
+    EXPECT_EQ(asked.text, "Close window and lose all text?");
+    EXPECT_EQ(asked.style, 36);
+    EXPECT_EQ(asked.title, "");
+    ASSERT_NE(results(), nullptr);
+    const std::string second = results()->ResultsFld().Text();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second, ovra::scoring::ComposeReport(kDate));
+    EXPECT_EQ(fw::WindowRegistry::Frontmost(), results());
+    EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+  }
+}
+
+TEST_F(ResultsWndTest, KeepingTheOldReportBringsItBackAsItWas) {
+  RunCase(SampleCase());
   ResultsWnd* window = results();
-  // Back to the rating window, unmark item 2 and ask again.
+  TypeText(*window, "ResultsFld", "checked by hand");
+  const std::string edited = window->ResultsFld().Text();
   ActivateByUser(rating());
   ClickCheckBox(rating(), "CheckBox2");
-  EXPECT_EQ(ovra::App::Instance().score(2), 0);
+  services().messages->answers.push_back(7);
   PressButton(rating(), "CalculateBtn");
+  EXPECT_EQ(services().messages->shown.size(), 1u);
   EXPECT_EQ(results(), window);
-  EXPECT_EQ(window->ResultsFld().Text(), first);
+  EXPECT_EQ(window->ResultsFld().Text(), edited);
   EXPECT_EQ(fw::WindowRegistry::Frontmost(), window);
-
-  services().messages->answers.push_back(6);
-  PressButton(*window, "CloseBtn");
-  EXPECT_EQ(results(), nullptr);
-  EXPECT_EQ(fw::WindowRegistry::Frontmost(), &rating());
-  PressButton(rating(), "CalculateBtn");
-  ASSERT_NE(results(), nullptr);
-  std::string second = results()->ResultsFld().Text();
-  EXPECT_NE(second, first);
-  EXPECT_EQ(second, ovra::scoring::ComposeReport(kDate));
   EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+}
+
+TEST_F(ResultsWndTest, AnUnchangedCaseBringsBackTheSameReportWithoutAsking) {
+  RunCase(SampleCase());
+  ResultsWnd* window = results();
+  TypeText(*window, "ResultsFld", "checked by hand");
+  const std::string edited = window->ResultsFld().Text();
+  ASSERT_NE(edited.find("checked by hand"), std::string::npos);
+  // A mark cleared and set again leaves the case as the report has it.
+  ActivateByUser(rating());
+  ClickCheckBox(rating(), "CheckBox2");
+  ClickCheckBox(rating(), "CheckBox2");
+  PressButton(rating(), "CalculateBtn");
+  EXPECT_TRUE(services().messages->shown.empty());
+  EXPECT_EQ(results(), window);
+  EXPECT_EQ(window->ResultsFld().Text(), edited);
+  EXPECT_EQ(fw::WindowRegistry::Frontmost(), window);
+}
+
+TEST_F(ResultsWndTest, ANewPupilGetsTheirOwnReportAskingOnlyWhileTheOldIsUnprinted) {
+  const CaseInput next{1, 9, "Ann Other", {1, 30, 77}};
+  for (bool printed : {false, true}) {
+    SCOPED_TRACE(printed ? "printed" : "unprinted");
+    TearDown();
+    SetUp();
+    RunCase(SampleCase());
+    if (printed) {
+      services().printing->pdfPath = TempPdfPath("first-pupil");
+      PressButton(*results(), "PrintBtn");
+      std::filesystem::remove(services().printing->pdfPath);
+    }
+    ActivateByUser(rating());
+    services().messages->answers.push_back(6);
+    PressButton(rating(), "NewBtn");
+    services().messages->shown.clear();
+    EnterCase(next);
+    if (!printed) services().messages->answers.push_back(6);
+    PressButton(rating(), "CalculateBtn");
+    EXPECT_EQ(services().messages->shown.size(), printed ? 0u : 1u);
+    ASSERT_NE(results(), nullptr);
+    const std::string report = results()->ResultsFld().Text();
+    EXPECT_EQ(report, ovra::scoring::ComposeReport(kDate));
+    EXPECT_NE(report.find(" Student name: Ann Other\r"), std::string::npos);
+    EXPECT_EQ(fw::WindowRegistry::Frontmost(), results());
+    EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+  }
 }
 
 TEST_F(ResultsWndTest, CloseAsksWhileTheReportIsUnprinted) {
@@ -127,16 +197,29 @@ TEST_F(ResultsWndTest, PrintsOnceThenNothingToPrint) {
   EXPECT_EQ(services().messages->shown.size(), shown);
 }
 
-TEST_F(ResultsWndTest, CancelledPrintCountsAsPrinted) {
+TEST_F(ResultsWndTest, ACancelledPrintLeavesTheReportUnprinted) {
   RunCase(SampleCase());
-  services().printing->pdfPath.clear();
+  auto& printing = *services().printing;
+  auto& messages = *services().messages;
+  printing.pdfPath.clear();
   PressButton(*results(), "PrintBtn");
-  EXPECT_EQ(services().printing->opened, 1);
+  PressButton(*results(), "PrintBtn");
+  EXPECT_EQ(printing.opened, 2);  // the dialog each time, no "Nothing to print."
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+
+  messages.answers.push_back(7);
+  PressButton(*results(), "CloseBtn");
+  ASSERT_NE(results(), nullptr);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown.back().text, "Close window and lose all text?");
+
+  printing.pdfPath = TempPdfPath("after-cancel");
+  PressButton(*results(), "PrintBtn");
+  EXPECT_EQ(printing.opened, 3);
+  EXPECT_TRUE(std::filesystem::exists(printing.pdfPath));
+  std::filesystem::remove(printing.pdfPath);
   EXPECT_EQ(ovra::App::Instance().dirty, "no");
-  EXPECT_TRUE(services().messages->shown.empty() || services().messages->shown.back().kind != "notice");
-  PressButton(*results(), "PrintBtn");
-  EXPECT_EQ(services().printing->opened, 1);
-  EXPECT_EQ(services().messages->shown.back().text, "Nothing to print.");
 }
 
 TEST_F(ResultsWndTest, CopiesTheSelectedReportText) {
