@@ -177,9 +177,12 @@ void Window::ApplyProperties(const WindowProps& props) {
   }
   content->resize(size);
   if (props.HasBackgroundColor) {
+    // The window's own background holds under any desktop theme, and text
+    // without a colour of its own stays readable on it.
+    const QColor background(props.BackgroundColor.r, props.BackgroundColor.g, props.BackgroundColor.b);
     QPalette palette = content->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(props.BackgroundColor.r, props.BackgroundColor.g, props.BackgroundColor.b));
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, background.lightness() >= 128 ? Qt::black : Qt::white);
     content->setPalette(palette);
     content->setAutoFillBackground(true);
   }

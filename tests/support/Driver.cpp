@@ -5,8 +5,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPalette>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <map>
 
 #include "app/Startup.h"
 
@@ -157,6 +161,71 @@ void PressShortcut(char key) {
 void AdvanceClock(int64_t ms) {
   Scripted().clock->Advance(ms);
   ProcessEvents();
+}
+
+void OpenMenuAndDismiss(fw::Window& window, const std::string& title) {
+  auto* bar = window.Widget()->findChild<QMenuBar*>();
+  QAction* menu = nullptr;
+  for (QAction* action : bar != nullptr ? bar->actions() : QList<QAction*>())
+    if (action->text().toStdString() == title) menu = action;
+  if (menu == nullptr) {
+    ADD_FAILURE() << "no menu " << title << " in the window's bar";
+    return;
+  }
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu).center());
+  ProcessEvents();
+  QWidget* popup = QApplication::activePopupWidget();
+  if (popup == nullptr) {
+    ADD_FAILURE() << "the menu " << title << " did not open";
+    return;
+  }
+  QTest::keyClick(popup, Qt::Key_Escape);
+  ProcessEvents();
+}
+
+namespace {
+QPalette DarkPalette() {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(40, 40, 40));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(25, 25, 25));
+  dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::Button, QColor(50, 50, 50));
+  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Highlight, QColor(60, 100, 160));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  return dark;
+}
+}  // namespace
+
+DarkTheme::DarkTheme() {
+  QApplication::setPalette(DarkPalette());
+  ProcessEvents();
+}
+
+DarkTheme::~DarkTheme() {
+  QApplication::setPalette(QPalette());
+  ProcessEvents();
+}
+
+Look LookOf(const fw::Control& control) {
+  Look look;
+  if (control.Widget() == nullptr) return look;
+  QImage image = control.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      QColor color(image.pixel(x, y));
+      ++counts[image.pixel(x, y)];
+      look.hasDark = look.hasDark || color.lightness() < 60;
+      look.hasLight = look.hasLight || color.lightness() > 200;
+    }
+  }
+  auto ground = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (ground != counts.end()) look.groundLightness = QColor(ground->first).lightness();
+  return look;
 }
 
 }  // namespace testing_support

@@ -46,4 +46,26 @@ void PressShortcut(char key);
 
 void AdvanceClock(int64_t ms);
 
+// Opens the named menu from the window's own menu bar with the mouse, then
+// dismisses it with Esc, as a user who changed their mind does.
+void OpenMenuAndDismiss(fw::Window& window, const std::string& title);
+
+// A dark desktop theme for the life of the object.
+class DarkTheme {
+ public:
+  DarkTheme();
+  ~DarkTheme();
+  DarkTheme(const DarkTheme&) = delete;
+  DarkTheme& operator=(const DarkTheme&) = delete;
+};
+
+// What the control looks like on screen: its most frequent colour (its
+// ground) and whether any of it is near black or near white.
+struct Look {
+  int groundLightness = 0;
+  bool hasDark = false;
+  bool hasLight = false;
+};
+Look LookOf(const fw::Control& control);
+
 }  // namespace testing_support

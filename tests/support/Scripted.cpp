@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+
 #include "framework/Dispatch.h"
 #include "framework/Picture.h"
 #include "framework/Printing.h"
@@ -25,8 +29,16 @@ void ScriptedMessages::Error(const std::string& text) { shown.push_back({"error"
 
 std::unique_ptr<fw::Graphics> ScriptedPrinting::OpenPrinterDialog() {
   ++opened;
+  if (takesFocus) {
+    QDialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    field->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+  }
   if (pdfPath.empty()) return nullptr;
-  return fw::Graphics::ToPdfFile(pdfPath);
+  return fw::Graphics::ToPdfFile(pdfPath, paper);
 }
 
 void VirtualClock::StartSingleShot(int64_t periodMs, std::function<void()> fire) {

@@ -36,6 +36,9 @@ class ScriptedPrinting : public fw::PrintService {
   std::unique_ptr<fw::Graphics> OpenPrinterDialog() override;
 
   std::string pdfPath;  // empty: the user cancels
+  std::string paper = "Letter";
+  // As a real dialog does: it takes the keyboard focus while it is open.
+  bool takesFocus = false;
   int opened = 0;
 };
 
