@@ -28,6 +28,7 @@ fw::ControlProps TextAreaProps(int64_t width, int64_t height, bool readOnly, dou
   props.tabStop = tabStop;
   props.hasVerticalScrollbar = true;
   props.textColor = fw::Color{0, 0, 0};
+  props.fillColor = fw::Color{255, 255, 255};
   return props;
 }
 

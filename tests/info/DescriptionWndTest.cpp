@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QWidget>
 #include <filesystem>
 
 #include "app/Menu.h"
@@ -91,9 +95,54 @@ TEST_F(DescriptionWndTest, CancelAndEmptyTextPrintNothing) {
   text().SetText("");
   printing.pdfPath = TempPdfPath("empty");
   ChooseMenu("FilePrint");
-  EXPECT_LE(ReadPdf(printing.pdfPath).pages, 1);  // no block drawn, no page started
-  EXPECT_EQ(ReadPdf(printing.pdfPath).pageText.size() <= 1 ? 0 : 1, 0);
+  PdfFacts pdf = ReadPdf(printing.pdfPath);
   std::filesystem::remove(printing.pdfPath);
+  // The job holds the one page every printout has, with nothing on it.
+  EXPECT_EQ(pdf.pages, 1);
+  ASSERT_EQ(pdf.pageText.size(), 1u);
+  EXPECT_EQ(pdf.pageText[0].find_first_not_of(" \n\f"), std::string::npos);
+}
+
+TEST_F(DescriptionWndTest, TheTitleSelectionShowsOnlyWhileTheTextHasTheFocus) {
+  // Open, the bold title is selected but the text does not have the focus.
+  ASSERT_EQ(text().SelLength(), 17);
+  const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+  auto highlighted = [&] {
+    QImage image = text().Widget()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == highlight) return true;
+    return false;
+  };
+  EXPECT_NE(QApplication::focusWidget(), text().Widget());
+  EXPECT_FALSE(highlighted());
+  ActivateByUser(window());
+  text().Widget()->setFocus(Qt::MouseFocusReason);
+  ProcessEvents();
+  EXPECT_TRUE(highlighted());
+  window().DescribeFld().Widget()->setFocus(Qt::TabFocusReason);
+  ProcessEvents();
+  EXPECT_FALSE(highlighted());
+}
+
+TEST_F(DescriptionWndTest, BothTextAreasReadBlackOnWhiteUnderADarkTheme) {
+  DarkTheme dark;
+  for (fw::TextArea* area : {&window().DescribeFld(), &text()}) {
+    SCOPED_TRACE(area->Name());
+    Look look = LookOf(*area);
+    EXPECT_GT(look.groundLightness, 240);
+  }
+  EXPECT_TRUE(LookOf(text()).hasDark);
+}
+
+TEST_F(DescriptionWndTest, FocusComesBackAfterThePrintDialog) {
+  ActivateByUser(window());
+  text().Widget()->setFocus(Qt::MouseFocusReason);
+  ProcessEvents();
+  services().printing->takesFocus = true;  // and the user cancels
+  ChooseMenu("FilePrint");
+  EXPECT_EQ(services().printing->opened, 1);
+  EXPECT_EQ(QApplication::focusWidget(), text().Widget());
 }
 
 TEST_F(DescriptionWndTest, ClosingDisablesPrint) {
