@@ -14,7 +14,10 @@ namespace {
 class ConstructionTest : public RatingTest {};
 
 TEST_F(ConstructionTest, OpensWithTheFormClosed) {
-  EXPECT_EQ(&window(), &ovra::ControlWnd::Instance());
+  // The splash's timer built the window; asking again finds that one.
+  ovra::ControlWnd* built = fw::OpenInstance<ovra::ControlWnd>();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(&ovra::ControlWnd::Instance(), built);
   EXPECT_EQ(window().Title(), "OVRA");
   EXPECT_EQ(window().Width(), 520);
   EXPECT_EQ(window().Height(), 500);
@@ -47,6 +50,21 @@ TEST_F(ConstructionTest, OpensWithTheFormClosed) {
   EXPECT_EQ(app().age, 0);
   EXPECT_EQ(app().p, 0);
   EXPECT_EQ(app().qpoint(29, 2), 156);  // the tables were loaded
+}
+
+TEST_F(ConstructionTest, TheWindowKeepsItsSizeWithItsMenuBar) {
+  QWidget* top = window().Widget();
+  const QSize size = top->size();
+  EXPECT_EQ(size.width(), 520);
+  EXPECT_GT(size.height(), 500);  // the content and the menu bar above it
+  top->resize(900, 800);
+  ProcessEvents();
+  EXPECT_EQ(top->size(), size);
+  top->setWindowState(Qt::WindowMaximized);
+  ProcessEvents();
+  EXPECT_EQ(top->size(), size);
+  EXPECT_EQ(window().Width(), 520);
+  EXPECT_EQ(window().Height(), 500);
 }
 
 TEST_F(ConstructionTest, EveryAccessorFindsItsControlInCreationOrder) {

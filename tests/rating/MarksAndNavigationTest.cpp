@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+
 #include "tests/rating/RatingFixture.h"
 
 using namespace testing_support;
@@ -8,24 +12,35 @@ namespace {
 
 class MarksAndNavigationTest : public RatingTest {};
 
-TEST_F(MarksAndNavigationTest, APressOrASpaceKeyRecordsTheMarkTheBoxThenShows) {
+TEST_F(MarksAndNavigationTest, EveryWayOfTickingABoxRecordsTheMarkTheBoxThenShows) {
   ShowSituation(1);
+  auto widget = [this](int box) { return window().ControlAs<fw::CheckBox>(Box(box)).Widget(); };
   struct Step {
-    const char* how;
+    const char* how;  // mouse press, space key, select key, or a screen reader's toggle
     int box;
     int64_t item;
     int64_t mark;
   };
   const Step steps[] = {
-      {"press", 3, 3, 1}, {"press", 3, 3, 0}, {"key", 5, 5, 1},
-      {"press", 5, 5, 0}, {"key", 1, 1, 1},   {"key", 1, 1, 0},
+      {"press", 3, 3, 1}, {"press", 3, 3, 0},  {"space", 5, 5, 1},  {"press", 5, 5, 0},  {"space", 1, 1, 1},
+      {"space", 1, 1, 0}, {"select", 2, 2, 1}, {"reader", 2, 2, 0}, {"reader", 4, 4, 1}, {"select", 4, 4, 0},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string(step.how) + " on box " + std::to_string(step.box));
-    if (std::string(step.how) == "press")
+    const std::string how = step.how;
+    if (how == "press") {
       ClickCheckBox(window(), Box(step.box));
-    else
+    } else if (how == "space") {
       ToggleCheckBoxByKey(window(), Box(step.box));
+    } else if (how == "select") {
+      widget(step.box)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(widget(step.box), Qt::Key_Select);
+    } else {
+      QAccessible::queryAccessibleInterface(widget(step.box))
+          ->actionInterface()
+          ->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    ProcessEvents();
     EXPECT_EQ(app().score(step.item), step.mark);
     ExpectBoxesShowMarks();
   }

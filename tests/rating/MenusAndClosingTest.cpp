@@ -52,6 +52,7 @@ TEST_F(MenusAndClosingTest, ClosingQuitsWithoutAQuestionWhateverIsEntered) {
 }
 
 TEST_F(MenusAndClosingTest, TablesAreLoadedOncePerRun) {
+  ovra::ControlWnd* built = fw::OpenInstance<ovra::ControlWnd>();
   const ovra::App loaded = app();  // as the window's opening left it
   app().gTitle(1) = "changed since";
   window().Hide();
@@ -59,7 +60,7 @@ TEST_F(MenusAndClosingTest, TablesAreLoadedOncePerRun) {
   ChooseMenu("DescriptionMenuItem");
   CloseByTitleBar(ovra::DescriptionWnd::Instance());
   ActivateByUser(window());
-  EXPECT_EQ(&window(), &ovra::ControlWnd::Instance());
+  EXPECT_EQ(&ovra::ControlWnd::Instance(), built);
   EXPECT_EQ(app().gTitle(1), "changed since");  // the loader did not run again
   for (int64_t s = 1; s <= 29; ++s) {
     EXPECT_EQ(app().qpoint(s, 1), loaded.qpoint(s, 1));
