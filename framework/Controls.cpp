@@ -479,14 +479,14 @@ Canvas::Canvas(Window& owner, std::string name, Control* parent)
 void Canvas::SetBackdrop(std::shared_ptr<Picture> backdrop) {
   backdrop_ = std::move(backdrop);
   auto* canvas = static_cast<CanvasWidget*>(Widget());
-  canvas->backdrop = backdrop_ ? backdrop_->Pixmap() : QPixmap();
+  canvas->backdrop = backdrop_;
   canvas->update();
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
-  if (backdrop.isNull()) return;
+  if (!backdrop) return;
   QPainter painter(this);
-  painter.drawPixmap(0, 0, backdrop);
+  painter.drawPixmap(0, 0, backdrop->Pixmap());
 }
 
 // ---- Rectangle ----

@@ -45,6 +45,7 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
   // One desktop runtime per process: an existing one is used as it is.
   std::unique_ptr<QApplication> qapp;
   if (QCoreApplication::instance() == nullptr) qapp = std::make_unique<QApplication>(argc, argv);
+  InstallDesktopStyle();
   std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same way everywhere
   InstallRealServices();
   int status = 1;

@@ -9,6 +9,10 @@ namespace fw {
 int RunApplication(int argc, char** argv, const std::function<void()>& early,
                    const std::function<void()>& late, const std::function<void()>& teardown);
 
+// Gives the desktop runtime the layer's look; RunApplication does it, and a
+// test that starts the runtime itself does it too.
+void InstallDesktopStyle();
+
 // Lets windows repaint and timers run in the middle of a long handler. User
 // input waits until the handler is done, so no second request can start.
 void YieldToEventLoop();

@@ -8,9 +8,11 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace fw {
 
+class Picture;
 class Window;
 
 QString ToQt(const std::string& text);
@@ -82,7 +84,7 @@ class BevelWidget : public QToolButton {
 class CanvasWidget : public QWidget {
  public:
   explicit CanvasWidget(QWidget* parent) : QWidget(parent) {}
-  QPixmap backdrop;
+  std::shared_ptr<Picture> backdrop;  // decoded when first painted
 
  protected:
   void paintEvent(QPaintEvent* event) override;

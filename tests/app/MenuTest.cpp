@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QToolButton>
+#include <memory>
+
 #include "app/Menu.h"
 #include "info/AboutWnd.h"
 #include "info/DescriptionWnd.h"
@@ -118,4 +127,19 @@ TEST_F(MenuTest, QuitFromTheMenuAndItsShortcut) {
   EXPECT_EQ(services().quit->statuses, (std::vector<int64_t>{0}));
   PressShortcut('Q');
   EXPECT_EQ(services().quit->statuses, (std::vector<int64_t>{0, 0}));
+}
+
+TEST_F(MenuTest, AWindowsBarShowsTheDesktopStylesOverflowArrow) {
+  auto* bar = ovra::AboutWnd::Instance().Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto* arrow = bar->findChild<QToolButton*>();
+  ASSERT_NE(arrow, nullptr);
+  auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  std::unique_ptr<QStyle> platform(QStyleFactory::create(style->baseStyle()->name()));
+  ASSERT_NE(platform, nullptr);
+  const QImage expected =
+      platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(QSize(16, 16)).toImage();
+  EXPECT_FALSE(expected.isNull());
+  EXPECT_EQ(arrow->icon().pixmap(QSize(16, 16)).toImage(), expected);
 }

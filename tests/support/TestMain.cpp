@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/EventLoop.h"
 #include "tests/support/Scripted.h"
 
 namespace {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   // Headless unless told otherwise.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication qapp(argc, argv);
+  fw::InstallDesktopStyle();
   testing::InitGoogleTest(&argc, argv);
   testing_support::InstallScriptedServices();
   return RUN_ALL_TESTS();
