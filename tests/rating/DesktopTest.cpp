@@ -96,3 +96,16 @@ TEST_F(DesktopTest, MessageBoxesShowTheProgramsNameAndGiveTheFocusBack) {
   EXPECT_EQ(QApplication::focusWidget(), button);
   EXPECT_EQ(app().name, "Kim");
 }
+
+TEST_F(DesktopTest, TheFormKeepsItsColoursUnderADarkTheme) {
+  DarkTheme dark;
+  ShowSituation(3);
+  TypeText(window(), "NameFld", "Robin");
+  // Black on white, as the controls' properties and the window give them.
+  for (const char* name : {"SexText", "NameText", "sitFld", "NameFld", "CheckBox1"}) {
+    SCOPED_TRACE(name);
+    Look look = LookOf(*window().ControlByName(name));
+    EXPECT_GT(look.groundLightness, 240);
+    EXPECT_TRUE(look.hasDark);
+  }
+}

@@ -143,6 +143,11 @@ TEST_F(ReportAreaTest, FocusComesBackAfterAMenuIsDismissed) {
 
 TEST_F(ReportAreaTest, AResultsWindowThePlatformDestroysIsBuiltAnew) {
   const std::string report = RunCase(EveryItemMarked());
+  // The window has no close button: a close request from the desktop does nothing.
+  CloseByTitleBar(results());
+  ASSERT_NE(fw::OpenInstance<ResultsWnd>(), nullptr);
+  EXPECT_TRUE(results().Visible());
+  EXPECT_TRUE(services().messages->shown.empty());
   results().Widget()->deleteLater();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ProcessEvents();
