@@ -215,23 +215,21 @@ CheckBoxWidget::CheckBoxWidget(QWidget* parent) : QCheckBox(parent) {
   QObject::connect(this, &QAbstractButton::toggled, this, [this] { ToggledElsewhere(); });
 }
 
-void CheckBoxWidget::SetOwn(bool ticked) {
+void CheckBoxWidget::SetFromCode(bool ticked) {
   own_ = true;
   setChecked(ticked);
   own_ = false;
 }
 
-void CheckBoxWidget::SetFromCode(bool ticked) { SetOwn(ticked); }
-
 void CheckBoxWidget::PressFromUser(int64_t x, int64_t y) {
   bool handled = onPress ? onPress(x, y) : false;
-  if (!handled) SetOwn(!isChecked());
+  if (!handled) SetFromCode(!isChecked());
 }
 
 void CheckBoxWidget::ToggledElsewhere() {
   if (own_) return;
   // Undo the change, then make it the way a press does, handler first.
-  SetOwn(!isChecked());
+  SetFromCode(!isChecked());
   PressFromUser(0, 0);
 }
 

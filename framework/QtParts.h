@@ -58,7 +58,6 @@ class CheckBoxWidget : public QCheckBox {
 
  private:
   void PressFromUser(int64_t x, int64_t y);
-  void SetOwn(bool ticked);
   void ToggledElsewhere();  // an accessibility action toggles directly
   bool own_ = false;
 };
