@@ -20,6 +20,8 @@ class Picture {
 
   // The resource of that file name, or nothing when it cannot be read as a PNG.
   static std::shared_ptr<Picture> FromResource(const std::string& fileName);
+  // The PNG file's bytes, or nothing when they do not start as a PNG file does.
+  static std::shared_ptr<Picture> FromPng(const QByteArray& png);
 
   int64_t Width() const { return width_; }
   int64_t Height() const { return height_; }
