@@ -7,6 +7,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "framework/Errors.h"
@@ -47,11 +48,16 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
   // Reading the system's font configuration takes several milliseconds and
   // needs no display, while the first window's menu bar cannot be measured
   // without it: it is read while the display connection is being set up.
-  std::jthread fontConfiguration([] { FcInit(); });
+  std::jthread fontConfiguration;
+  try {
+    fontConfiguration = std::jthread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the toolkit reads the configuration when first needed.
+  }
   // One desktop runtime per process: an existing one is used as it is.
   std::unique_ptr<QApplication> qapp;
   if (QCoreApplication::instance() == nullptr) qapp = std::make_unique<QApplication>(argc, argv);
-  fontConfiguration.join();  // done before anything asks for a font
+  if (fontConfiguration.joinable()) fontConfiguration.join();  // done before anything asks for a font
   InstallDesktopStyle();
   std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same way everywhere
   InstallRealServices();
