@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "app/App.h"
 #include "framework/Dispatch.h"
 #include "rating/ControlWnd.h"
@@ -22,12 +24,11 @@ void ControlWnd::CalculateBtn_Action(fw::PushButton&) {
     fw::MsgBox("Please select the age of the student before proceeding.");
     return;
   }
-  int64_t items = 0;
-  for (int64_t i = 1; i <= kItemCount; ++i) items += App::Instance().score(i);
+  const ReportedCase now = CurrentCase();
+  const int64_t items = std::accumulate(now.marks.begin(), now.marks.end(), int64_t{0});
   if (items < 1 &&
       fw::MsgBox("Zero items endorsed. Is this a correct score?", fw::kYesNoQuestion, "") != fw::kYes)
     return;
-  const ReportedCase now = CurrentCase();
   if (ResultsWnd* open = fw::OpenInstance<ResultsWnd>()) {
     // One results window: a report of another case gives way to the new one,
     // unless the user keeps it.
