@@ -102,9 +102,6 @@ class Control {
   ControlProps props_;
 
  private:
-  friend class Window;
-  void ForgetWidget() { widget_ = nullptr; }  // the platform destroyed it with its window
-
   Window& owner_;
   std::string name_;
   ControlKind kind_;

@@ -1,14 +1,11 @@
 #include "framework/EventLoop.h"
 
 #include <QApplication>
-#include <fontconfig/fontconfig.h>
 #include <clocale>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <system_error>
-#include <thread>
 
 #include "framework/Errors.h"
 #include "framework/Seams.h"
@@ -45,19 +42,9 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
                  "  xvfb-run -a ./run\n";
     return 1;
   }
-  // Reading the system's font configuration takes several milliseconds and
-  // needs no display, while the first window's menu bar cannot be measured
-  // without it: it is read while the display connection is being set up.
-  std::jthread fontConfiguration;
-  try {
-    fontConfiguration = std::jthread([] { FcInit(); });
-  } catch (const std::system_error&) {
-    // No thread to spare: the toolkit reads the configuration when first needed.
-  }
   // One desktop runtime per process: an existing one is used as it is.
   std::unique_ptr<QApplication> qapp;
   if (QCoreApplication::instance() == nullptr) qapp = std::make_unique<QApplication>(argc, argv);
-  if (fontConfiguration.joinable()) fontConfiguration.join();  // done before anything asks for a font
   InstallDesktopStyle();
   std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same way everywhere
   InstallRealServices();

@@ -157,8 +157,6 @@ MenuBar* CurrentMenuBar() {
 void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle) {
   MenuBar* bar = CurrentMenuBar();
   if (bar == nullptr) return;
-  // Every window shows the bar in its own window, never in a desktop-wide bar.
-  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   auto* qbar = new QMenuBar(&window);
   auto connectRefresh = [](QMenu* menu) {
     QObject::connect(menu, &QMenu::aboutToShow, [] { RefreshMenus(); });

@@ -8,10 +8,14 @@
 namespace fw {
 namespace {
 
+// The style the layer's own style stands in front of. Looked up when needed,
+// since the application's style can be replaced at any time.
+const QStyle* PlatformStyle();
+
 // One of the platform style's standard icons, fetched when it is first drawn.
 class DeferredIcon : public QIconEngine {
  public:
-  DeferredIcon(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+  explicit DeferredIcon(QStyle::StandardPixmap which) : which_(which) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -29,17 +33,16 @@ class DeferredIcon : public QIconEngine {
     return Icon().availableSizes(mode, state);
   }
   bool isNull() override { return Icon().isNull(); }
-  QIconEngine* clone() const override { return new DeferredIcon(style_, which_); }
+  QIconEngine* clone() const override { return new DeferredIcon(which_); }
 
  private:
   QIcon& Icon() {
     if (!fetched_) {
-      icon_ = style_->standardIcon(which_);
+      icon_ = PlatformStyle()->standardIcon(which_);
       fetched_ = true;
     }
     return icon_;
   }
-  const QStyle* style_;
   QStyle::StandardPixmap which_;
   QIcon icon_;
   bool fetched_ = false;
@@ -53,14 +56,22 @@ class LayerStyle : public QProxyStyle {
  public:
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
     if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
-      return QIcon(new DeferredIcon(baseStyle(), which));
+      return QIcon(new DeferredIcon(which));
     return QProxyStyle::standardIcon(which, option, widget);
   }
 };
 
+const QStyle* PlatformStyle() {
+  const QStyle* style = QApplication::style();
+  if (const auto* layer = dynamic_cast<const LayerStyle*>(style)) return layer->baseStyle();
+  return style;
+}
+
 }  // namespace
 
 void InstallDesktopStyle() {
+  // Every window shows the menu bar in its own window, never in a desktop-wide bar.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   if (qobject_cast<QProxyStyle*>(QApplication::style()) == nullptr) QApplication::setStyle(new LayerStyle);
 }
 

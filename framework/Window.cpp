@@ -118,29 +118,14 @@ void ContentWidget::resizeEvent(QResizeEvent* event) {
 
 // ---- Window ----
 
-Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) {
-  WatchShortcuts();
-  QObject::connect(widget_.get(), &QObject::destroyed, [this] { WidgetDestroyed(); });
-}
+Window::Window() : widget_(std::make_unique<WindowWidget>(*this)) { WatchShortcuts(); }
 
 Window::~Window() {
-  tearingDown_ = true;
   // Tearing the widgets down must raise no event of the program.
   for (const auto& control : controls_)
     if (control->Widget() != nullptr) control->Widget()->blockSignals(true);
   widget_.reset();
   controls_.clear();
-}
-
-void Window::WidgetDestroyed() {
-  if (tearingDown_) return;
-  // The platform destroyed the window and its controls with it.
-  (void)widget_.release();
-  for (const auto& control : controls_) control->ForgetWidget();
-  if (!open_) return;
-  open_ = false;
-  RunGuarded([this] { Event_Close(); });
-  WindowRegistry::Forget(this);
 }
 
 QWidget* Window::Widget() const { return widget_.get(); }
@@ -216,9 +201,9 @@ const Window::MenuHandler* Window::FindMenuHandler(const std::string& itemName) 
 }
 
 std::string Window::Title() const { return props_.Title; }
-int64_t Window::Width() const { return widget_ ? widget_->content()->width() : props_.Width; }
-int64_t Window::Height() const { return widget_ ? widget_->content()->height() : props_.Height; }
-bool Window::Visible() const { return open_ && widget_ && widget_->isVisible(); }
+int64_t Window::Width() const { return widget_->content()->width(); }
+int64_t Window::Height() const { return widget_->content()->height(); }
+bool Window::Visible() const { return open_ && widget_->isVisible(); }
 
 void Window::FinishTabOrder() {
   // Keyboard order follows TabIndex among the controls of one parent; the
@@ -267,7 +252,7 @@ void Window::Activate() {
 }
 
 void Window::Hide() {
-  if (widget_) widget_->hide();
+  widget_->hide();
   if (State().active == this) {
     State().active = nullptr;
     WindowRegistry::ActivateFrontmost();
@@ -278,7 +263,7 @@ void Window::Close() {
   if (!open_) return;
   Event_Close();
   open_ = false;
-  if (widget_) widget_->hide();
+  widget_->hide();
   WindowRegistry::Forget(this);
 }
 

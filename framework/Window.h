@@ -53,8 +53,7 @@ class Window {
   // Makes the window visible, brings it to the front and activates it.
   void Show();
   void Hide();
-  // Runs the Close event and removes the window for good. A window the
-  // platform destroys is removed the same way, so a new one can be built.
+  // Runs the Close event and removes the window for good.
   void Close();
 
   bool Visible() const;
@@ -68,7 +67,6 @@ class Window {
   Control* ControlByName(const std::string& name) const;
   template <typename C>
   C& ControlAs(const std::string& name) const {
-    if (!widget_) throw NilObjectException("window " + props_.Title + " no longer exists");
     Control* control = ControlByName(name);
     if (control == nullptr) throw NilObjectException("no control named " + name);
     auto* typed = dynamic_cast<C*>(control);
@@ -111,10 +109,8 @@ class Window {
   void Build();
   void Activate();
   void FinishTabOrder();
-  void WidgetDestroyed();
 
   WindowProps props_;
-  bool tearingDown_ = false;
   std::unique_ptr<WindowWidget> widget_;
   std::vector<std::unique_ptr<Control>> controls_;
   std::map<std::string, MenuHandler> menuHandlers_;
@@ -138,7 +134,7 @@ class WindowRegistry {
   friend class Window;
   static void BringToFront(Window* window);
   static void Remove(Window* window);
-  // Removes a closed or destroyed window, activating the next one if it was active.
+  // Removes a closed window, activating the next one if it was active.
   static void Forget(Window* window);
   static void ActivateFrontmost();
 };

@@ -1,6 +1,6 @@
 # Installs the Debian packages the build needs, when any is missing.
 # Sourced by ./run and ./test.
-ovra_packages=(cmake g++ make qt6-base-dev libfontconfig-dev libgtest-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
+ovra_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
 
 ovra_install_missing() {
   local missing=()

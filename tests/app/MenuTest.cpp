@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/Menu.h"
+#include "framework/EventLoop.h"
 #include "info/AboutWnd.h"
 #include "info/DescriptionWnd.h"
 #include "rating/ControlWnd.h"
@@ -142,4 +143,18 @@ TEST_F(MenuTest, AWindowsBarShowsTheDesktopStylesOverflowArrow) {
       platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(QSize(16, 16)).toImage();
   EXPECT_FALSE(expected.isNull());
   EXPECT_EQ(arrow->icon().pixmap(QSize(16, 16)).toImage(), expected);
+}
+
+TEST_F(MenuTest, TheOverflowArrowFollowsAReplacedStyle) {
+  // An arrow handed out before the style is replaced is drawn after it.
+  const QIcon arrow = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));  // deletes the old style
+  const QImage expected = QApplication::style()
+                              ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                              .pixmap(QSize(16, 16))
+                              .toImage();
+  const QImage drawn = arrow.pixmap(QSize(16, 16)).toImage();
+  fw::InstallDesktopStyle();
+  EXPECT_FALSE(expected.isNull());
+  EXPECT_EQ(drawn, expected);
 }

@@ -138,20 +138,6 @@ TEST_F(DesktopTest, AFixedSizeWindowKeepsItsSizeAndCannotBeMaximised) {
   EXPECT_FALSE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(DesktopTest, AWindowThePlatformDestroysIsForgottenAndBuiltAnew) {
-  FixedWnd* first = &window();
-  first->Widget()->deleteLater();  // as when the platform takes the window away
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ProcessEvents();
-  EXPECT_EQ(fw::OpenInstance<FixedWnd>(), nullptr);
-  EXPECT_EQ(fw::WindowRegistry::Frontmost(), nullptr);
-  EXPECT_TRUE(Scripted().messages->shown.empty());
-  FixedWnd& second = window();
-  EXPECT_TRUE(second.Visible());
-  EXPECT_EQ(fw::WindowRegistry::Frontmost(), &second);
-  EXPECT_EQ(second.ControlAs<fw::PushButton>("Button").Caption(), "Save&close");
-}
-
 TEST(StyledTextPrinter, DrawsEveryLineOnceAndAtLeastOneLinePerBlock) {
   struct Case {
     const char* paper;

@@ -141,22 +141,12 @@ TEST_F(ReportAreaTest, FocusComesBackAfterAMenuIsDismissed) {
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), expected);
 }
 
-TEST_F(ReportAreaTest, AResultsWindowThePlatformDestroysIsBuiltAnew) {
+TEST_F(ReportAreaTest, ACloseRequestFromTheDesktopLeavesTheReportOpen) {
   const std::string report = RunCase(EveryItemMarked());
   // The window has no close button: a close request from the desktop does nothing.
   CloseByTitleBar(results());
   ASSERT_NE(fw::OpenInstance<ResultsWnd>(), nullptr);
   EXPECT_TRUE(results().Visible());
-  EXPECT_TRUE(services().messages->shown.empty());
-  results().Widget()->deleteLater();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ProcessEvents();
-  EXPECT_EQ(fw::OpenInstance<ResultsWnd>(), nullptr);
-  EXPECT_TRUE(services().messages->shown.empty());
-  ActivateByUser(ovra::ControlWnd::Instance());
-  PressButton(ovra::ControlWnd::Instance(), "CalculateBtn");
-  ASSERT_NE(fw::OpenInstance<ResultsWnd>(), nullptr);
-  EXPECT_TRUE(results().Visible());
   EXPECT_EQ(area().Text(), report);
-  EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+  EXPECT_TRUE(services().messages->shown.empty());
 }
