@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "framework/Errors.h"
 #include "framework/QtParts.h"
@@ -62,13 +63,29 @@ std::unique_ptr<Graphics> Graphics::ForPrinter(std::unique_ptr<QPrinter> printer
 void Graphics::NextPage() { printer_->newPage(); }
 QPainter& Graphics::Painter() { return *painter_; }
 
+double Graphics::FitScale(double right, double bottom) const {
+  const QPageLayout layout = printer_->pageLayout();  // in points, see SetUpPage
+  const QRectF paper = layout.fullRect();
+  const QMarginsF margins = layout.margins();
+  const QMarginsF unprintable = layout.minimumMargins();
+  // Letter and A4 keep the blocks as they are; only a smaller paper shrinks them.
+  if (right <= paper.width() - margins.left() - unprintable.right() &&
+      bottom <= paper.height() - margins.top() - unprintable.bottom())
+    return 1.0;
+  const QRectF area = layout.paintRect();
+  double scale = 1.0;
+  if (right > area.width()) scale = std::min(scale, area.width() / right);
+  if (bottom > area.height()) scale = std::min(scale, area.height() / bottom);
+  return scale;
+}
+
 std::unique_ptr<Graphics> OpenPrinterDialog() {
   FocusKeeper keep;
   return CurrentServices().printing->OpenPrinterDialog();
 }
 
 StyledTextPrinter::StyledTextPrinter(Graphics& graphics, const QTextDocument& text, int64_t width, Color ink)
-    : graphics_(graphics), document_(text.clone()), ink_(ink) {
+    : graphics_(graphics), document_(text.clone()), ink_(ink), width_(static_cast<double>(width)) {
   document_->setDocumentMargin(0);
   document_->setTextWidth(static_cast<double>(width));
   if (document_->isEmpty()) return;  // nothing to draw: at the end from the start
@@ -93,8 +110,13 @@ void StyledTextPrinter::DrawBlock(int64_t x, int64_t y, int64_t height) {
   double start = lines_[next_].top;
   size_t end = next_ + 1;  // always at least one line, even if it is too tall
   while (end < lines_.size() && lines_[end].bottom - start <= static_cast<double>(height)) ++end;
+  // The same block on every page gives the same scale on every page.
+  const double drawn = lines_[end - 1].bottom - start;
+  const double scale = graphics_.FitScale(
+      static_cast<double>(x) + width_, static_cast<double>(y) + std::max(static_cast<double>(height), drawn));
   QPainter& painter = graphics_.Painter();
   painter.save();
+  painter.scale(scale, scale);
   painter.translate(static_cast<double>(x), static_cast<double>(y) - start);
   painter.setPen(QColor(ink_.r, ink_.g, ink_.b));
   // Line by line: nothing of the text outside the block reaches the page.

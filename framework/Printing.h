@@ -29,6 +29,10 @@ class Graphics {
 
   void NextPage();
   QPainter& Painter();
+  // The factor that makes a block reaching from the origin to (right, bottom)
+  // fit the page: 1 while it lies on the paper's printable part, else the
+  // smaller factor that fits it within the margins. Never above 1.
+  double FitScale(double right, double bottom) const;
 
  private:
   explicit Graphics(std::unique_ptr<QPrinter> printer);
@@ -42,7 +46,8 @@ std::unique_ptr<Graphics> OpenPrinterDialog();
 // Lays styled text out at a block width and draws it block by block. Each
 // block gets the whole lines that fit it, drawn one by one, so every line is
 // on the paper exactly once; at least one line goes into each block, so a
-// print loop always ends.
+// print loop always ends. A block too large for the paper is drawn scaled
+// down as a whole, so that no line is cut.
 class StyledTextPrinter {
  public:
   StyledTextPrinter(Graphics& graphics, const QTextDocument& text, int64_t width, Color ink = Color{0, 0, 0});
@@ -58,6 +63,7 @@ class StyledTextPrinter {
   Graphics& graphics_;
   std::unique_ptr<QTextDocument> document_;
   Color ink_;
+  double width_;
   struct Line {
     QTextLayout* layout;  // of the line's paragraph, owned by document_
     int index;            // within the paragraph

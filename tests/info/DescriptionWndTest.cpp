@@ -54,33 +54,42 @@ TEST_F(DescriptionWndTest, EditsLastUntilCloseThenTheTextIsNewAgain) {
   EXPECT_TRUE(text().IsBoldAt(0));
 }
 
-TEST_F(DescriptionWndTest, PrintsOneBlockPerPageWithNoEmptyLastPage) {
+TEST_F(DescriptionWndTest, PrintsEveryWordOnceOnTheChosenPaperWithNoEmptyLastPage) {
   auto& printing = *services().printing;
+  std::string longText;
+  for (int i = 1; i <= 120; ++i) longText += "Line " + std::to_string(i) + (i < 120 ? "\r" : "");
   struct Case {
-    const char* name;
-    int lines;  // of the text printed
-    int pages;
+    const char* paper;
+    const char* size;
+    bool longText;
   };
-  for (const Case& c : {Case{"the description", 0, 1}, Case{"a long text", 120, 3}}) {
-    SCOPED_TRACE(c.name);
-    if (c.lines > 0) {
-      std::string longText;
-      for (int i = 1; i <= c.lines; ++i) longText += "Line " + std::to_string(i) + (i < c.lines ? "\r" : "");
-      text().SetText(longText);
-    }
+  // A5 is smaller than the printed block: the block is scaled down, not cut.
+  const Case cases[] = {{"Letter", "612 x 792", false},
+                        {"A4", "595 x 842", false},
+                        {"A5", "420 x 595", false},
+                        {"Letter", "612 x 792", true},
+                        {"A5", "420 x 595", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.paper) + (c.longText ? ", a long text" : ", the description"));
+    text().SetText(c.longText ? longText : ovra::kDescriptionText);
+    printing.paper = c.paper;
     printing.pdfPath = TempPdfPath("description");
     ChooseMenu("FilePrint");
     PdfFacts pdf = ReadPdf(printing.pdfPath);
-    EXPECT_EQ(pdf.pages, c.pages);
-    EXPECT_NE(pdf.pageSize.find("612 x 792"), std::string::npos) << pdf.pageSize;
-    for (const auto& page : pdf.pageText) EXPECT_NE(page.find_first_not_of(" \n"), std::string::npos);
-    if (c.lines == 0) {
-      ASSERT_FALSE(pdf.pageText.empty());
-      EXPECT_NE(pdf.pageText[0].find("OVRA Zorevodav"), std::string::npos);
-    } else {
+    std::filesystem::remove(printing.pdfPath);
+    EXPECT_NE(pdf.pageSize.find(c.size), std::string::npos) << pdf.pageSize;
+    EXPECT_GE(pdf.pages, c.longText ? 2 : 1);
+    std::string printed;
+    for (const auto& page : pdf.pageText) {
+      EXPECT_NE(page.find_first_not_of(" \n"), std::string::npos);  // no empty page
+      printed += page + "\n";
+    }
+    EXPECT_EQ(Words(printed), Words(text().Text()));
+    if (c.longText) {
       EXPECT_NE(pdf.pageText.back().find("Line 120"), std::string::npos);
     }
-    std::filesystem::remove(printing.pdfPath);
+    ASSERT_FALSE(pdf.words.empty());
+    EXPECT_EQ(WordsOffThePage(pdf), 0u);
   }
 }
 

@@ -106,7 +106,9 @@ TEST_F(ReportAreaTest, EveryLineIsPrintedExactlyOnceOnTheChosenPaper) {
     const char* name;
     const char* size;
   };
-  for (const Paper& paper : {Paper{"Letter", "612 x 792"}, Paper{"A4", "595 x 842"}}) {
+  // A5 is smaller than the printed block: the block is scaled down, not cut.
+  for (const Paper& paper :
+       {Paper{"Letter", "612 x 792"}, Paper{"A4", "595 x 842"}, Paper{"A5", "420 x 595"}}) {
     SCOPED_TRACE(paper.name);
     ovra::App::Instance().dirty = "yes";  // print the same report again
     services().printing->paper = paper.name;
@@ -122,6 +124,8 @@ TEST_F(ReportAreaTest, EveryLineIsPrintedExactlyOnceOnTheChosenPaper) {
       printed += page + "\n";
     }
     EXPECT_EQ(LineCounts(printed), expected);
+    ASSERT_FALSE(pdf.words.empty());
+    EXPECT_EQ(WordsOffThePage(pdf), 0u);
     EXPECT_EQ(ovra::App::Instance().dirty, "no");
   }
 }

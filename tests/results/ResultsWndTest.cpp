@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <utility>
+#include <vector>
 
 #include "app/App.h"
 #include "rating/ControlWnd.h"
@@ -182,7 +184,15 @@ TEST_F(ResultsWndTest, PrintsOnceThenNothingToPrint) {
   ASSERT_EQ(pdf.pageText.size(), static_cast<size_t>(pdf.pages));
   EXPECT_NE(pdf.pageText.front().find("Student name: Sam Example"), std::string::npos);
   EXPECT_NE(pdf.pageText.front().find("Syndromic Profile Analysis"), std::string::npos);
-  EXPECT_NE(pdf.pageText.back().find("Teacher"), std::string::npos);  // the last line, on the last page
+  // The report's last line closes the last page.
+  std::vector<std::string> lastLine;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line, '\r');)
+    if (!Words(line).empty()) lastLine = Words(line);
+  const std::vector<std::string> lastPage = Words(pdf.pageText.back());
+  ASSERT_FALSE(lastLine.empty());
+  ASSERT_GE(lastPage.size(), lastLine.size());
+  EXPECT_TRUE(std::equal(lastLine.rbegin(), lastLine.rend(), lastPage.rbegin()));
   for (const auto& page : pdf.pageText) EXPECT_NE(page.find_first_not_of(" \n"), std::string::npos);
   EXPECT_EQ(ovra::App::Instance().dirty, "no");
 
