@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "framework/Dispatch.h"
+#include "framework/EventLoop.h"
 #include "framework/Picture.h"
 #include "framework/Printing.h"
 #include "framework/QtParts.h"
@@ -149,7 +150,7 @@ PushButton::PushButton(Window& owner, std::string name, Control* parent)
   auto* button = static_cast<QPushButton*>(Widget());
   button->setAutoDefault(false);  // Return presses no push button
   QObject::connect(button, &QPushButton::clicked, [this] {
-    if (Action) RunGuarded(Action);
+    if (Action && !HandlerYielding()) RunGuarded(Action);
   });
 }
 

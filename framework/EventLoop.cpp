@@ -54,9 +54,17 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
   return status;
 }
 
+namespace {
+int yielding = 0;  // handlers now inside YieldToEventLoop
+}  // namespace
+
 void YieldToEventLoop() {
-  if (QCoreApplication::instance() != nullptr)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (QCoreApplication::instance() == nullptr) return;
+  ++yielding;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  --yielding;
 }
+
+bool HandlerYielding() { return yielding > 0; }
 
 }  // namespace fw

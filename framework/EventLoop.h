@@ -14,7 +14,12 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
 void InstallDesktopStyle();
 
 // Lets windows repaint and timers run in the middle of a long handler. User
-// input waits until the handler is done, so no second request can start.
+// input waits until the handler is done, and a request that reaches a window
+// by another way meanwhile (a screen reader's press of a button or choice of
+// a menu item, a close request from the desktop) does nothing, so no second
+// request can start.
 void YieldToEventLoop();
+// True while a handler has yielded: no new request may start.
+bool HandlerYielding();
 
 }  // namespace fw

@@ -10,6 +10,7 @@
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
+#include "framework/EventLoop.h"
 #include "framework/QtParts.h"
 #include "framework/Window.h"
 
@@ -198,6 +199,7 @@ void RefreshMenus() {
 }
 
 void ChooseMenuItem(MenuItem& item) {
+  if (HandlerYielding()) return;
   Window* front = WindowRegistry::Frontmost();
   bool handled = false;
   if (front != nullptr)

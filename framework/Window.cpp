@@ -10,6 +10,7 @@
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
+#include "framework/EventLoop.h"
 #include "framework/Menus.h"
 #include "framework/QtParts.h"
 
@@ -69,7 +70,7 @@ WindowWidget::WindowWidget(Window& window) : window_(window), content_(new Conte
 void WindowWidget::closeEvent(QCloseEvent* event) {
   // The layer closes windows itself; a window without a close button stays.
   event->ignore();
-  if (!window_.Props().HasCloseButton) return;
+  if (!window_.Props().HasCloseButton || HandlerYielding()) return;
   RunGuarded([this] { window_.Close(); });
 }
 

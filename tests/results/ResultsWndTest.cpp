@@ -207,6 +207,40 @@ TEST_F(ResultsWndTest, PrintsOnceThenNothingToPrint) {
   EXPECT_EQ(services().messages->shown.size(), shown);
 }
 
+TEST_F(ResultsWndTest, PressesDeliveredWhileTheReportPrintsStartNothing) {
+  const std::string report = RunCase(SampleCase());
+  ActivateByUser(rating());
+  ClickCheckBox(rating(), "CheckBox2");  // Show Results would now replace the report
+  ActivateByUser(*results());
+  // A screen reader's press arrives as a posted event, which the print loop's
+  // yield runs: Print again, Close, and Show Results in the rating window.
+  auto pressLater = [](fw::PushButton& button) {
+    QMetaObject::invokeMethod(button.Widget(), "click", Qt::QueuedConnection);
+  };
+  auto& printing = *services().printing;
+  printing.pdfPath = TempPdfPath("pressed-while-printing");
+  printing.whenPrinting = [&] {
+    pressLater(results()->PrintBtn());
+    pressLater(results()->CloseBtn());
+    pressLater(rating().CalculateBtn());
+  };
+  PressButton(*results(), "PrintBtn");
+  PdfFacts pdf = ReadPdf(printing.pdfPath);
+  std::filesystem::remove(printing.pdfPath);
+  EXPECT_EQ(printing.opened, 1);
+  EXPECT_GE(pdf.pages, 2);
+  EXPECT_TRUE(services().messages->shown.empty());
+  ASSERT_NE(results(), nullptr);
+  EXPECT_EQ(results()->ResultsFld().Text(), report);
+  EXPECT_EQ(ovra::App::Instance().dirty, "no");
+
+  // The same press once the printout is done acts as ever.
+  pressLater(results()->PrintBtn());
+  ProcessEvents();
+  ASSERT_EQ(services().messages->shown.size(), 1u);
+  EXPECT_EQ(services().messages->shown.back().text, "Nothing to print.");
+}
+
 TEST_F(ResultsWndTest, ACancelledPrintLeavesTheReportUnprinted) {
   RunCase(SampleCase());
   auto& printing = *services().printing;

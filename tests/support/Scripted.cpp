@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <utility>
 
 #include "framework/Dispatch.h"
 #include "framework/Picture.h"
@@ -38,6 +39,7 @@ std::unique_ptr<fw::Graphics> ScriptedPrinting::OpenPrinterDialog() {
     QApplication::processEvents();
   }
   if (pdfPath.empty()) return nullptr;
+  if (whenPrinting) std::exchange(whenPrinting, nullptr)();
   return fw::Graphics::ToPdfFile(pdfPath, paper);
 }
 

@@ -39,6 +39,8 @@ class ScriptedPrinting : public fw::PrintService {
   std::string paper = "Letter";
   // As a real dialog does: it takes the keyboard focus while it is open.
   bool takesFocus = false;
+  // Runs once, as the dialog hands over the printer.
+  std::function<void()> whenPrinting;
   int opened = 0;
 };
 
