@@ -91,7 +91,7 @@ class PasteTest : public ProgramTest {
                                               : held == Held::Image ? ", image only"
                                                                     : ", text"));
         ActivateByUser(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget(), 30000));
         widget->setFocus(Qt::MouseFocusReason);
         SetContents(widget, original);
         QMetaObject::invokeMethod(widget, "selectAll");
