@@ -61,9 +61,11 @@ std::unique_ptr<fw::MenuItem> MakeItem(ItemClass itemClass) {
   return std::make_unique<fw::MenuItem>();
 }
 
+// Never destroyed: its actions must not outlive the toolkit's globals when a
+// lost display ends the program with exit(). Shut-down empties it.
 std::unique_ptr<Menu>& Slot() {
-  static std::unique_ptr<Menu> instance;
-  return instance;
+  static auto* instance = new std::unique_ptr<Menu>;
+  return *instance;
 }
 
 template <typename T>

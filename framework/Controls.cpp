@@ -1,9 +1,12 @@
 #include "framework/Controls.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -320,7 +323,7 @@ void PopupMenu::Apply(const ControlProps& props) { Control::Apply(props); }
 
 TextField::TextField(Window& owner, std::string name, Control* parent)
     : Control(owner, std::move(name), ControlKind::TextField, parent,
-              new QLineEdit(ParentWidget(owner, parent))) {
+              new TextFieldWidget(ParentWidget(owner, parent))) {
   static_cast<QLineEdit*>(Widget())->setMaxLength(std::numeric_limits<int>::max());  // no limit
   QObject::connect(static_cast<QLineEdit*>(Widget()), &QLineEdit::textChanged, [this](const QString&) {
     if (TextChange) RunGuarded(TextChange);
@@ -336,6 +339,19 @@ void TextField::Apply(const ControlProps& props) {
   edit->setFrame(props.hasBorder);
   edit->setAlignment(ToAlignment(props.textAlignment));
   SetText(props.text);
+}
+
+void TextFieldWidget::Paste() {
+  if (!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()) paste();
+}
+
+void TextFieldWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+    event->accept();
+    Paste();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 // ---- TextArea ----
@@ -371,6 +387,18 @@ void TextAreaWidget::SetHideSelection(bool hide) {
                     standard.color(QPalette::Inactive, QPalette::HighlightedText));
   }
   setPalette(colors);
+}
+
+bool TextAreaWidget::canInsertFromMimeData(const QMimeData* source) const {
+  return source != nullptr && source->hasText() && !source->text().isEmpty();
+}
+
+void TextAreaWidget::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || source == nullptr || !source->hasText()) return;
+  const QString text = source->text();
+  if (text.isEmpty()) return;
+  insertPlainText(text);
+  ensureCursorVisible();
 }
 
 TextArea::TextArea(Window& owner, std::string name, Control* parent)

@@ -82,7 +82,10 @@ void StandardEdit(const std::string& name) {
   } else if (auto* field = qobject_cast<QLineEdit*>(focus)) {
     if (name == "EditCopy") field->copy();
     if (name == "EditCut") field->cut();
-    if (name == "EditPaste") field->paste();
+    if (name == "EditPaste") {
+      // Every line field of the layer is one of these.
+      if (auto* ours = dynamic_cast<TextFieldWidget*>(field)) ours->Paste();
+    }
     if (name == "EditUndo") field->undo();
   }
 }

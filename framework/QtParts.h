@@ -1,6 +1,7 @@
 #pragma once
 // Qt widgets behind the layer's controls and windows. Only framework/ uses this.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -63,10 +64,29 @@ class CheckBoxWidget : public QCheckBox {
 };
 
 // A text area that can keep its selection unpainted while it lacks the focus.
+// Every paste, drop and middle click comes to insertFromMimeData; the
+// toolkit's own reads the first of the offered formats without checking that
+// there is one, and an X clipboard that nobody owns offers none. Only the
+// plain text is taken, and nothing when there is none.
 class TextAreaWidget : public QTextEdit {
  public:
   explicit TextAreaWidget(QWidget* parent) : QTextEdit(parent) {}
   void SetHideSelection(bool hide);
+
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+};
+
+// A line field whose Paste, with no text to paste, leaves its selection in
+// place rather than replacing it with nothing.
+class TextFieldWidget : public QLineEdit {
+ public:
+  explicit TextFieldWidget(QWidget* parent) : QLineEdit(parent) {}
+  void Paste();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // An icon button that acts once per press, with no auto-repeat.

@@ -25,9 +25,12 @@ struct RegistryState {
   Window* active = nullptr;
 };
 
+// Never destroyed: a lost display makes the toolkit call exit(), and windows
+// deleted during static destruction would outlive the toolkit's own globals.
+// Shut-down empties it.
 RegistryState& State() {
-  static RegistryState state;
-  return state;
+  static auto* state = new RegistryState;
+  return *state;
 }
 
 // Brings the menus up to date before a shortcut is matched against them.

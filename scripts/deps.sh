@@ -1,6 +1,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 # Sourced by ./run and ./test.
 ovra_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
+# The tests that need a real X server start their own.
+ovra_test_packages=(xvfb xauth)
 
 ovra_install_missing() {
   local missing=()
