@@ -68,7 +68,8 @@ double Graphics::FitScale(double right, double bottom) const {
   const QRectF paper = layout.fullRect();
   const QMarginsF margins = layout.margins();
   const QMarginsF unprintable = layout.minimumMargins();
-  // Letter and A4 keep the blocks as they are; only a smaller paper shrinks them.
+  // A block on the paper's printable part stays as it is (Letter, A4); a
+  // smaller paper gets it shrunk to fit within the margins.
   if (right <= paper.width() - margins.left() - unprintable.right() &&
       bottom <= paper.height() - margins.top() - unprintable.bottom())
     return 1.0;
