@@ -394,10 +394,8 @@ bool TextAreaWidget::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextAreaWidget::insertFromMimeData(const QMimeData* source) {
-  if (isReadOnly() || source == nullptr || !source->hasText()) return;
-  const QString text = source->text();
-  if (text.isEmpty()) return;
-  insertPlainText(text);
+  if (isReadOnly() || !canInsertFromMimeData(source)) return;
+  insertPlainText(source->text());
   ensureCursorVisible();
 }
 

@@ -36,10 +36,8 @@ std::map<std::string, int> LineCounts(const std::string& text) {
   std::string line;
   std::istringstream in(text);
   while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string word;
     std::string collapsed;
-    while (words >> word) collapsed += (collapsed.empty() ? "" : " ") + word;
+    for (const std::string& word : Words(line)) collapsed += (collapsed.empty() ? "" : " ") + word;
     if (!collapsed.empty()) ++counts[collapsed];
   }
   return counts;
