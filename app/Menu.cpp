@@ -61,8 +61,9 @@ std::unique_ptr<fw::MenuItem> MakeItem(ItemClass itemClass) {
   return std::make_unique<fw::MenuItem>();
 }
 
-// Never destroyed: its actions must not outlive the toolkit's globals when a
-// lost display ends the program with exit(). Shut-down empties it.
+// Never destroyed: when a lost display ends the program with exit(), its
+// actions must not be deleted after the toolkit's globals are gone. Shut-down
+// empties it.
 std::unique_ptr<Menu>& Slot() {
   static auto* instance = new std::unique_ptr<Menu>;
   return *instance;

@@ -10,8 +10,9 @@ enum Slot { kOVRAbig, kOVRAsmall, kUp32, kDown32, kStop, kIcon64, kSlots };
 constexpr std::array<const char*, kSlots> kFiles = {"OVRAbig.png", "OVRAsmall.png", "Up32.png",
                                                     "Down32.png",  "Stop.png",      "Icon64.png"};
 
-// Never destroyed: its pixmaps must not outlive the toolkit's globals when a
-// lost display ends the program with exit(). Shut-down empties it.
+// Never destroyed: when a lost display ends the program with exit(), its
+// pixmaps must not be deleted after the toolkit's globals are gone. Shut-down
+// empties it.
 std::array<std::shared_ptr<fw::Picture>, kSlots>& Cache() {
   static auto* cache = new std::array<std::shared_ptr<fw::Picture>, kSlots>;
   return *cache;

@@ -45,7 +45,7 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
   // One desktop runtime per process: an existing one is used as it is.
   std::unique_ptr<QApplication> qapp;
   if (QCoreApplication::instance() == nullptr) qapp = std::make_unique<QApplication>(argc, argv);
-  InstallDesktopStyle();
+  SetUpDesktop();
   std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same way everywhere
   InstallRealServices();
   int status = 1;
@@ -55,14 +55,25 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
 }
 
 namespace {
+
 int yielding = 0;  // handlers now inside YieldToEventLoop
+
+// Counts a yield for as long as it lasts, however it ends: a count left
+// raised would refuse every later request for the rest of the run.
+class Yielding {
+ public:
+  Yielding() { ++yielding; }
+  ~Yielding() { --yielding; }
+  Yielding(const Yielding&) = delete;
+  Yielding& operator=(const Yielding&) = delete;
+};
+
 }  // namespace
 
 void YieldToEventLoop() {
   if (QCoreApplication::instance() == nullptr) return;
-  ++yielding;
+  Yielding during;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  --yielding;
 }
 
 bool HandlerYielding() { return yielding > 0; }

@@ -9,9 +9,10 @@ namespace fw {
 int RunApplication(int argc, char** argv, const std::function<void()>& early,
                    const std::function<void()>& late, const std::function<void()>& teardown);
 
-// Gives the desktop runtime the layer's look; RunApplication does it, and a
-// test that starts the runtime itself does it too.
-void InstallDesktopStyle();
+// Gives the desktop runtime the layer's look and a menu bar in every window
+// (never a desktop-wide one); RunApplication does it, and a test that starts
+// the runtime itself does it too.
+void SetUpDesktop();
 
 // Lets windows repaint and timers run in the middle of a long handler. User
 // input waits until the handler is done, and a request that reaches a window

@@ -69,7 +69,7 @@ const QStyle* PlatformStyle() {
 
 }  // namespace
 
-void InstallDesktopStyle() {
+void SetUpDesktop() {
   // Every window shows the menu bar in its own window, never in a desktop-wide bar.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   if (qobject_cast<QProxyStyle*>(QApplication::style()) == nullptr) QApplication::setStyle(new LayerStyle);

@@ -26,8 +26,8 @@ struct RegistryState {
 };
 
 // Never destroyed: a lost display makes the toolkit call exit(), and windows
-// deleted during static destruction would outlive the toolkit's own globals.
-// Shut-down empties it.
+// must not be deleted after the toolkit's own globals are gone. Shut-down
+// empties it.
 RegistryState& State() {
   static auto* state = new RegistryState;
   return *state;

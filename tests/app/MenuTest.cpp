@@ -154,7 +154,7 @@ TEST_F(MenuTest, TheOverflowArrowFollowsAReplacedStyle) {
                               .pixmap(QSize(16, 16))
                               .toImage();
   const QImage drawn = arrow.pixmap(QSize(16, 16)).toImage();
-  fw::InstallDesktopStyle();
+  fw::SetUpDesktop();
   EXPECT_FALSE(expected.isNull());
   EXPECT_EQ(drawn, expected);
 }

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   // Headless unless told otherwise.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication qapp(argc, argv);
-  fw::InstallDesktopStyle();
+  fw::SetUpDesktop();
   testing::InitGoogleTest(&argc, argv);
   testing_support::InstallScriptedServices();
   return RUN_ALL_TESTS();
