@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTransform>
 #include <algorithm>
 
 #include "framework/Errors.h"
@@ -17,15 +18,37 @@
 namespace fw {
 namespace {
 
-// One unit is one point, from a half-inch margin, on the paper the user chose.
-// The blocks are laid out for an upright page, so the page stays upright.
+constexpr double kHalfInch = 36;
+
+double PointsPer(QPageLayout::Unit unit) {
+  switch (unit) {
+    case QPageLayout::Millimeter:
+      return 72 / 25.4;
+    case QPageLayout::Point:
+      return 1;
+    case QPageLayout::Inch:
+      return 72;
+    case QPageLayout::Pica:
+      return 12;
+    case QPageLayout::Didot:
+      return 0.376 * 72 / 25.4;
+    case QPageLayout::Cicero:
+      return 12 * 0.376 * 72 / 25.4;
+  }
+  return 1;
+}
+
+// The page is upright, one unit is one point, and the printer keeps the
+// whole paper, so that the layer sets the margins itself: a printer may
+// refuse margins the dialog did not offer, or hold them in other units.
 void SetUpPage(QPrinter& printer) {
   printer.setResolution(72);
-  QPageLayout layout = printer.pageLayout();
-  layout.setUnits(QPageLayout::Point);
-  layout.setOrientation(QPageLayout::Portrait);
-  layout.setMargins(QMarginsF(36, 36, 36, 36));
-  printer.setPageLayout(layout);
+  printer.setFullPage(true);
+  printer.setPageOrientation(QPageLayout::Portrait);
+  // The printer's own margins, asked for again for the upright page and in
+  // points: held in other units they were rounded.
+  printer.setPageMargins(QMarginsF(), QPageLayout::Point);
+  printer.setPageSize(printer.pageLayout().pageSize());
 }
 
 QPageSize PaperNamed(const std::string& paper) {
@@ -38,12 +61,56 @@ QPageSize PaperNamed(const std::string& paper) {
 
 }  // namespace
 
+PageFrame FrameOf(const QPageLayout& layout) {
+  PageFrame frame;
+  // The paper in whole points, as the printer writes it out.
+  const QRect paper = layout.fullRectPoints();
+  frame.width = paper.width();
+  frame.height = paper.height();
+  const QMarginsF least = layout.minimumMargins() * PointsPer(layout.units());
+  frame.unprintable = {least.left(), least.top(), least.right(), least.bottom()};
+  frame.margins = {std::max(kHalfInch, least.left()), std::max(kHalfInch, least.top()),
+                   std::max(kHalfInch, least.right()), std::max(kHalfInch, least.bottom())};
+  if (layout.mode() != QPageLayout::FullPageMode) {
+    const QPoint origin = layout.paintRectPoints().topLeft();
+    frame.originX = origin.x();
+    frame.originY = origin.y();
+  }
+  return frame;
+}
+
+double FitScale(const PageFrame& frame, double right, double bottom) {
+  const Edges& margin = frame.margins;
+  // A block on the paper's printable part stays as it is (Letter, A4); a
+  // smaller paper gets it shrunk to fit within the margins.
+  if (margin.left + right <= frame.width - frame.unprintable.right &&
+      margin.top + bottom <= frame.height - frame.unprintable.bottom)
+    return 1.0;
+  double scale = 1.0;
+  const double width = frame.width - margin.left - margin.right;
+  const double height = frame.height - margin.top - margin.bottom;
+  if (right > width) scale = std::min(scale, width / right);
+  if (bottom > height) scale = std::min(scale, height / bottom);
+  return scale;
+}
+
 Graphics::Graphics(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+  frame_ = FrameOf(printer_->pageLayout());
   painter_ = std::make_unique<QPainter>(printer_.get());
+  PlaceOrigin();
 }
 
 Graphics::~Graphics() {
   if (painter_) painter_->end();  // finishes the job
+}
+
+void Graphics::PlaceOrigin() {
+  // From the printer's device units to points from the margins' corner.
+  const double perPoint = printer_->resolution() / 72.0;
+  QTransform toPage;
+  toPage.scale(perPoint, perPoint);
+  toPage.translate(frame_.margins.left - frame_.originX, frame_.margins.top - frame_.originY);
+  painter_->setTransform(toPage);
 }
 
 std::unique_ptr<Graphics> Graphics::ToPdfFile(const std::string& path, const std::string& paper) {
@@ -60,25 +127,12 @@ std::unique_ptr<Graphics> Graphics::ForPrinter(std::unique_ptr<QPrinter> printer
   return std::unique_ptr<Graphics>(new Graphics(std::move(printer)));
 }
 
-void Graphics::NextPage() { printer_->newPage(); }
-QPainter& Graphics::Painter() { return *painter_; }
-
-double Graphics::FitScale(double right, double bottom) const {
-  const QPageLayout layout = printer_->pageLayout();  // in points, see SetUpPage
-  const QRectF paper = layout.fullRect();
-  const QMarginsF margins = layout.margins();
-  const QMarginsF unprintable = layout.minimumMargins();
-  // A block on the paper's printable part stays as it is (Letter, A4); a
-  // smaller paper gets it shrunk to fit within the margins.
-  if (right <= paper.width() - margins.left() - unprintable.right() &&
-      bottom <= paper.height() - margins.top() - unprintable.bottom())
-    return 1.0;
-  const QRectF area = layout.paintRect();
-  double scale = 1.0;
-  if (right > area.width()) scale = std::min(scale, area.width() / right);
-  if (bottom > area.height()) scale = std::min(scale, area.height() / bottom);
-  return scale;
+void Graphics::NextPage() {
+  printer_->newPage();
+  PlaceOrigin();
 }
+
+QPainter& Graphics::Painter() { return *painter_; }
 
 std::unique_ptr<Graphics> OpenPrinterDialog() {
   FocusKeeper keep;

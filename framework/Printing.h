@@ -6,6 +6,7 @@
 
 #include "framework/Controls.h"
 
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QTextDocument;
@@ -13,8 +14,33 @@ class QTextLayout;
 
 namespace fw {
 
-// A page context: the page the user chose in the print dialog, in points,
-// its origin at the half-inch margin of the page's top-left corner.
+struct Edges {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
+// A printed page as the printer holds it, every figure in points.
+struct PageFrame {
+  double width = 0;  // of the paper, as it lies
+  double height = 0;
+  Edges unprintable;   // the printer's own margins
+  Edges margins;       // the page's: half an inch, or the printer's own where larger
+  double originX = 0;  // where the printer puts the painter's origin
+  double originY = 0;
+};
+
+// Reads a printer's page layout in points, whatever units it holds.
+PageFrame FrameOf(const QPageLayout& layout);
+
+// The factor that makes a block reaching from the margins' corner to (right,
+// bottom) fit the page: 1 while it lies on the paper's printable part, else
+// the smaller factor that fits it within the margins. Never above 1.
+double FitScale(const PageFrame& frame, double right, double bottom);
+
+// A page context: the page the user chose in the print dialog, upright, in
+// points, its origin at the corner of the page's margins.
 class Graphics {
  public:
   ~Graphics();
@@ -29,15 +55,15 @@ class Graphics {
 
   void NextPage();
   QPainter& Painter();
-  // The factor that makes a block reaching from the origin to (right, bottom)
-  // fit the page: 1 while it lies on the paper's printable part, else the
-  // smaller factor that fits it within the margins. Never above 1.
-  double FitScale(double right, double bottom) const;
+  const PageFrame& Frame() const { return frame_; }
+  double FitScale(double right, double bottom) const { return fw::FitScale(frame_, right, bottom); }
 
  private:
   explicit Graphics(std::unique_ptr<QPrinter> printer);
+  void PlaceOrigin();
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
+  PageFrame frame_;
 };
 
 // Shows the print dialog; nothing when the user cancels.
