@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "framework/Menus.h"
 #include "rating/ControlWnd.h"
 #include "results/ResultsWnd.h"
 #include "scoring/Report.h"
@@ -33,6 +36,18 @@ CaseInput SampleCase() {
   input.name = "Sam Example";
   input.items = {2, 4, 5, 6, 17, 46, 48, 49, 107, 132, 153};
   return input;
+}
+
+// Whether the report's last line closes the printout: every block was printed.
+bool EndsWithTheLastLine(const std::string& report, const PdfFacts& pdf) {
+  std::vector<std::string> lastLine;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line, '\r');)
+    if (!Words(line).empty()) lastLine = Words(line);
+  if (lastLine.empty() || pdf.pageText.empty()) return false;
+  const std::vector<std::string> lastPage = Words(pdf.pageText.back());
+  return lastPage.size() >= lastLine.size() &&
+         std::equal(lastLine.rbegin(), lastLine.rend(), lastPage.rbegin());
 }
 
 }  // namespace
@@ -184,15 +199,7 @@ TEST_F(ResultsWndTest, PrintsOnceThenNothingToPrint) {
   ASSERT_EQ(pdf.pageText.size(), static_cast<size_t>(pdf.pages));
   EXPECT_NE(pdf.pageText.front().find("Student name: Sam Example"), std::string::npos);
   EXPECT_NE(pdf.pageText.front().find("Syndromic Profile Analysis"), std::string::npos);
-  // The report's last line closes the last page.
-  std::vector<std::string> lastLine;
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line, '\r');)
-    if (!Words(line).empty()) lastLine = Words(line);
-  const std::vector<std::string> lastPage = Words(pdf.pageText.back());
-  ASSERT_FALSE(lastLine.empty());
-  ASSERT_GE(lastPage.size(), lastLine.size());
-  EXPECT_TRUE(std::equal(lastLine.rbegin(), lastLine.rend(), lastPage.rbegin()));
+  EXPECT_TRUE(EndsWithTheLastLine(report, pdf));
   for (const auto& page : pdf.pageText) EXPECT_NE(page.find_first_not_of(" \n"), std::string::npos);
   EXPECT_EQ(ovra::App::Instance().dirty, "no");
 
@@ -207,38 +214,49 @@ TEST_F(ResultsWndTest, PrintsOnceThenNothingToPrint) {
   EXPECT_EQ(services().messages->shown.size(), shown);
 }
 
-TEST_F(ResultsWndTest, PressesDeliveredWhileTheReportPrintsStartNothing) {
+TEST_F(ResultsWndTest, RequestsDeliveredWhileTheReportPrintsStartNothing) {
   const std::string report = RunCase(SampleCase());
   ActivateByUser(rating());
   ClickCheckBox(rating(), "CheckBox2");  // Show Results would now replace the report
   ActivateByUser(*results());
-  // A screen reader's press arrives as a posted event, which the print loop's
-  // yield runs: Print again, Close, and Show Results in the rating window.
+  // A screen reader's press or choice arrives as a posted event, and so does
+  // the desktop's close request, which the print loop's yield runs: Print
+  // again, Close, Show Results in the rating window, File > Quit, and a
+  // close request to the rating window, which would end the program.
   auto pressLater = [](fw::PushButton& button) {
     QMetaObject::invokeMethod(button.Widget(), "click", Qt::QueuedConnection);
   };
+  QAction* quit = fw::CurrentMenuBar()->Find("FileQuit")->Action();
   auto& printing = *services().printing;
   printing.pdfPath = TempPdfPath("pressed-while-printing");
   printing.whenPrinting = [&] {
     pressLater(results()->PrintBtn());
     pressLater(results()->CloseBtn());
     pressLater(rating().CalculateBtn());
+    QMetaObject::invokeMethod(quit, "trigger", Qt::QueuedConnection);
+    QCoreApplication::postEvent(rating().Widget(), new QCloseEvent);
   };
   PressButton(*results(), "PrintBtn");
   PdfFacts pdf = ReadPdf(printing.pdfPath);
   std::filesystem::remove(printing.pdfPath);
   EXPECT_EQ(printing.opened, 1);
   EXPECT_GE(pdf.pages, 2);
+  EXPECT_TRUE(EndsWithTheLastLine(report, pdf));
   EXPECT_TRUE(services().messages->shown.empty());
+  EXPECT_TRUE(services().quit->statuses.empty());
+  EXPECT_TRUE(rating().IsOpen());
   ASSERT_NE(results(), nullptr);
   EXPECT_EQ(results()->ResultsFld().Text(), report);
   EXPECT_EQ(ovra::App::Instance().dirty, "no");
 
-  // The same press once the printout is done acts as ever.
+  // The same requests once the printout is done act as ever.
   pressLater(results()->PrintBtn());
   ProcessEvents();
   ASSERT_EQ(services().messages->shown.size(), 1u);
   EXPECT_EQ(services().messages->shown.back().text, "Nothing to print.");
+  QMetaObject::invokeMethod(quit, "trigger", Qt::QueuedConnection);
+  ProcessEvents();
+  EXPECT_EQ(services().quit->statuses, std::vector<int64_t>{0});
 }
 
 TEST_F(ResultsWndTest, ACancelledPrintLeavesTheReportUnprinted) {
