@@ -1,8 +1,11 @@
 # Installs the Debian packages the build needs, when any is missing.
 # Sourced by ./run and ./test.
-ovra_packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core poppler-utils)
-# The tests that need a real X server start their own.
-ovra_test_packages=(xvfb xauth)
+# What building and running the program needs; without a font, printed pages
+# hold no text.
+ovra_packages=(cmake g++ make qt6-base-dev fonts-dejavu-core)
+# What only the tests and benchmarks need: their libraries, the tools that
+# read printed PDFs, and a virtual X server for the tests that need a real one.
+ovra_test_packages=(libgtest-dev libbenchmark-dev poppler-utils xvfb xauth)
 
 ovra_install_missing() {
   local missing=()
