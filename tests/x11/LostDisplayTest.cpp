@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -155,7 +156,9 @@ TEST(LostDisplay, EndsTheProgramWithStatusOneAndTheToolkitsMessage) {
     SCOPED_TRACE(std::string("the notice ") + when);
     XServer server;
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    const std::string errorFile = testing::TempDir() + "ovra-lost-display.txt";
+    // Named for this process: other builds' runs of this test share the directory.
+    const std::string errorFile =
+        testing::TempDir() + "ovra-lost-display-" + std::to_string(getpid()) + ".txt";
     // The toolkit ends the program at once, skipping its shut-down: what it
     // holds then is no leak.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
@@ -182,6 +185,7 @@ TEST(LostDisplay, EndsTheProgramWithStatusOneAndTheToolkitsMessage) {
     int status = 0;
     waitpid(child, &status, 0);
     const std::string errors = ReadFile(errorFile);
+    std::remove(errorFile.c_str());
     ASSERT_TRUE(ready) << "the notice never came up; the program said:\n" << errors;
     EXPECT_EQ(line, "ready: Please select the sex of the student before proceeding.");
     ASSERT_TRUE(ended) << "the program went on without its display";
