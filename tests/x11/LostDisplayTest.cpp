@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -43,29 +46,66 @@ Outcome ReadLine(int fd, Clock::time_point deadline, std::string& line) {
   }
 }
 
-// Starts a program with its output into a pipe (returned through out, or
-// dropped when out is null) and its error output into a file.
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env, int* out,
-            const std::string& errorFile, int keepOpen = -1) {
-  int pipe[2];
-  if (pipe2(pipe, O_CLOEXEC) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out != nullptr ? pipe[1] : open("/dev/null", O_WRONLY), STDOUT_FILENO);
-    dup2(open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
-    if (keepOpen >= 0) fcntl(keepOpen, F_SETFD, 0);
-    for (const std::string& setting : env) putenv(const_cast<char*>(setting.c_str()));
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
+// This process's environment with the given settings added or put in place.
+std::vector<std::string> Environment(const std::vector<std::string>& settings) {
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) env.emplace_back(*entry);
+  for (const std::string& setting : settings) {
+    const std::string name = setting.substr(0, setting.find('=') + 1);
+    auto same =
+        std::find_if(env.begin(), env.end(), [&](const std::string& e) { return e.starts_with(name); });
+    if (same != env.end())
+      *same = setting;
+    else
+      env.push_back(setting);
   }
-  close(pipe[1]);
-  if (out != nullptr)
-    *out = pipe[0];
-  else
-    close(pipe[0]);
+  return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& text : strings) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Where Spawn puts the descriptor it is asked to pass on.
+constexpr int kPassedFd = 3;
+
+// Starts a program with its output into a pipe (returned through out, or
+// dropped when out is null) and its error output into a file; passed, if
+// given, becomes the program's kPassedFd. The toolkit's threads run in this
+// process, so the child must run nothing of ours before the exec: one of
+// them may hold the allocator's lock at a fork, and a forked child that
+// allocates then waits for ever. Everything is built here first.
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& settings, int* out,
+            const std::string& errorFile, int passed = -1) {
+  std::vector<std::string> argStrings = args;
+  std::vector<std::string> envStrings = Environment(settings);
+  const std::vector<char*> argv = Pointers(argStrings);
+  const std::vector<char*> envp = Pointers(envStrings);
+  int pipe[2] = {-1, -1};
+  if (out != nullptr && pipe2(pipe, O_CLOEXEC) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  bool planned = (out != nullptr ? posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO)
+                                 : posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null",
+                                                                    O_WRONLY, 0)) == 0;
+  planned = planned && posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                                        O_WRONLY | O_CREAT | O_TRUNC, 0600) == 0;
+  // Last, once the output has its own copy of the pipe. Should passed already
+  // be kPassedFd, glibc clears its close-on-exec flag in the child instead.
+  planned = planned && (passed < 0 || posix_spawn_file_actions_adddup2(&actions, passed, kPassedFd) == 0);
+  pid_t pid = -1;
+  if (planned && posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  if (out != nullptr) {
+    close(pipe[1]);
+    if (pid > 0)
+      *out = pipe[0];
+    else
+      close(pipe[0]);
+  }
   return pid;
 }
 
@@ -77,7 +117,7 @@ class XServer {
     int numbers[2];
     if (pipe2(numbers, O_CLOEXEC) != 0) return;
     pid_ = Spawn(
-        {"Xvfb", "-displayfd", std::to_string(numbers[1]), "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
+        {"Xvfb", "-displayfd", std::to_string(kPassedFd), "-nolisten", "tcp", "-screen", "0", "1024x768x24"},
         {}, nullptr, "/dev/null", numbers[1]);
     close(numbers[1]);
     std::string number;
@@ -116,7 +156,9 @@ TEST(LostDisplay, EndsTheProgramWithStatusOneAndTheToolkitsMessage) {
     SCOPED_TRACE(std::string("the notice ") + when);
     XServer server;
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
-    const std::string errorFile = testing::TempDir() + "ovra-lost-display.txt";
+    // Named for this process: other builds' runs of this test share the directory.
+    const std::string errorFile =
+        testing::TempDir() + "ovra-lost-display-" + std::to_string(getpid()) + ".txt";
     // The toolkit ends the program at once, skipping its shut-down: what it
     // holds then is no leak.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
@@ -143,6 +185,7 @@ TEST(LostDisplay, EndsTheProgramWithStatusOneAndTheToolkitsMessage) {
     int status = 0;
     waitpid(child, &status, 0);
     const std::string errors = ReadFile(errorFile);
+    std::remove(errorFile.c_str());
     ASSERT_TRUE(ready) << "the notice never came up; the program said:\n" << errors;
     EXPECT_EQ(line, "ready: Please select the sex of the student before proceeding.");
     ASSERT_TRUE(ended) << "the program went on without its display";
