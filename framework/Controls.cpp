@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -341,17 +344,103 @@ void TextField::Apply(const ControlProps& props) {
   SetText(props.text);
 }
 
-void TextFieldWidget::Paste() {
-  if (!isReadOnly() && !QGuiApplication::clipboard()->text().isEmpty()) paste();
+namespace {
+
+bool IsLineBreak(QChar c) {
+  return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Outside text as one line: each line break (CR LF being one) becomes a
+// space, except one at the very end, which text copied from a terminal
+// carries and which would otherwise leave a stray trailing space.
+QString OneLine(QString text) {
+  if (text.endsWith(QStringLiteral("\r\n")))
+    text.chop(2);
+  else if (!text.isEmpty() && IsLineBreak(text.back()))
+    text.chop(1);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  for (QChar& c : text)
+    if (IsLineBreak(c)) c = u' ';
+  return text;
+}
+
+}  // namespace
+
+void TextFieldWidget::Paste(QClipboard::Mode source) {
+  if (isReadOnly()) return;
+  const QString text = OneLine(QGuiApplication::clipboard()->text(source));
+  if (text.isEmpty()) return;
+  EndUndoStep();
+  insert(text);
+  EndUndoStep();
+}
+
+// Keeps an insertion one step of the user's undo history, as the toolkit's
+// own paste is: without this, the typing before and after it would undo
+// together with it. The field closes a step whenever its cursor moves, and
+// offers no other public way, so the cursor steps away and back. Replacing a
+// selection closes a step by itself, and a move would drop the selection.
+void TextFieldWidget::EndUndoStep() {
+  if (hasSelectedText()) return;
+  const int at = cursorPosition();
+  const int away = at > 0 ? at - 1 : at + 1;
+  if (away > text().size()) return;  // an empty field has nothing to keep apart
+  setCursorPosition(away);
+  setCursorPosition(at);
 }
 
 void TextFieldWidget::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
     event->accept();
-    Paste();
+    // Where there is an X selection, Ctrl+Shift+Insert pastes it.
+    const bool selection =
+        event->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Insert) &&
+        QGuiApplication::clipboard()->supportsSelection();
+    Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void TextFieldWidget::mouseReleaseEvent(QMouseEvent* event) {
+  // The toolkit's middle click would insert the X selection as it is; the
+  // press has already put the cursor where the user clicked.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    event->accept();
+    deselect();
+    Paste(QClipboard::Selection);
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextFieldWidget::dropEvent(QDropEvent* event) {
+  // The toolkit places and selects the dropped text; it is handed one line,
+  // or no text at all when nothing is left of it.
+  QMimeData line;
+  const QString text = event->mimeData() != nullptr ? OneLine(event->mimeData()->text()) : QString();
+  if (!text.isEmpty()) line.setText(text);
+  QDropEvent converted(event->position(), event->possibleActions(), &line, event->buttons(),
+                       event->modifiers());
+  QLineEdit::dropEvent(&converted);
+  event->setDropAction(converted.dropAction());
+  event->setAccepted(converted.isAccepted());
+  if (converted.isAccepted()) EndUndoStep();
+}
+
+void TextFieldWidget::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // Its Paste is the toolkit's, which keeps line breaks. The item has no
+  // name to find it by, only the toolkit's own caption.
+  const QString paste = QLineEdit::tr("&Paste");
+  for (QAction* action : menu->actions()) {
+    if (action->text().section(u'\t', 0, 0) != paste) continue;
+    action->disconnect(this);
+    connect(action, &QAction::triggered, this, [this] { Paste(); });
+  }
+  menu->popup(event->globalPos());
 }
 
 // ---- TextArea ----

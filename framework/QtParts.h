@@ -1,6 +1,7 @@
 #pragma once
 // Qt widgets behind the layer's controls and windows. Only framework/ uses this.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
@@ -78,15 +79,23 @@ class TextAreaWidget : public QTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 };
 
-// A line field whose Paste, with no text to paste, leaves its selection in
-// place rather than replacing it with nothing.
+// A line field holds one line. Every way the user brings in text (the paste
+// keys, Edit > Paste, its own menu's Paste, a middle click, a drop) takes the
+// plain text with its line breaks made spaces. With nothing to paste, Paste
+// leaves the selection in place rather than replacing it with nothing.
 class TextFieldWidget : public QLineEdit {
  public:
   explicit TextFieldWidget(QWidget* parent) : QLineEdit(parent) {}
-  void Paste();
+  void Paste(QClipboard::Mode source = QClipboard::Clipboard);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void EndUndoStep();
 };
 
 // An icon button that acts once per press, with no auto-repeat.

@@ -3,12 +3,20 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "info/DescriptionWnd.h"
@@ -19,7 +27,31 @@
 
 using namespace testing_support;
 
+// Failures show the text, its line breaks written out, rather than its bytes.
+static void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"';
+  for (QChar c : text) {
+    if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+      *out << QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0')).toStdString();
+    else
+      *out << c.toLatin1();
+  }
+  *out << '"';
+}
+
 namespace {
+
+// What the clipboard (or the X selection) offers, and what the control then
+// gains: nothing when it offers no text.
+struct Offer {
+  enum Kind { Nothing, Text, Image } kind;
+  QString text;
+  QString inserted;
+};
+
+// Every control takes plain text only.
+const std::vector<Offer> kPlainTextOnly = {
+    {Offer::Nothing, {}, {}}, {Offer::Image, {}, {}}, {Offer::Text, "pasted", "pasted"}};
 
 // Runs on a real X server: its clipboard, unlike the headless one, reports no
 // formats at all while nobody owns it.
@@ -30,43 +62,86 @@ class PasteTest : public ProgramTest {
     AdvanceClock(4000);
   }
   void TearDown() override {
-    Hold(Held::Nothing);
+    QApplication::clipboard()->clear(QClipboard::Clipboard);
+    QApplication::clipboard()->clear(QClipboard::Selection);
     ProgramTest::TearDown();
   }
 
-  enum class Held { Nothing, Text, Image };
-
-  // Both the clipboard and the X selection. Cleared, they have no owner.
-  static void Hold(Held held) {
+  // The offer goes where the way of pasting reads; the other of the
+  // clipboard and the X selection is left with no owner, so a way that reads
+  // the wrong one pastes nothing.
+  static void Hold(const Offer& offer, QClipboard::Mode source) {
     QClipboard* clipboard = QApplication::clipboard();
-    for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-      if (held == Held::Nothing) clipboard->clear(mode);
-      if (held == Held::Text) clipboard->setText(QStringLiteral("pasted"), mode);
-      if (held == Held::Image) {
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        clipboard->setImage(image, mode);
-      }
+    clipboard->clear(source == QClipboard::Clipboard ? QClipboard::Selection : QClipboard::Clipboard);
+    if (offer.kind == Offer::Nothing) clipboard->clear(source);
+    if (offer.kind == Offer::Text) clipboard->setText(offer.text, source);
+    if (offer.kind == Offer::Image) {
+      QImage image(8, 8, QImage::Format_RGB32);
+      image.fill(Qt::red);
+      clipboard->setImage(image, source);
     }
+  }
+
+  static std::string Describe(const Offer& offer) {
+    if (offer.kind == Offer::Nothing) return "empty clipboard";
+    if (offer.kind == Offer::Image) return "image only";
+    return "text " + testing::PrintToString(offer.text);
+  }
+
+  // Where a text area takes the mouse and drops.
+  static QWidget* Surface(QWidget* w) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(w);
+    return area != nullptr ? area->viewport() : w;
+  }
+
+  // The control's own context menu, opened as a right click opens it, and
+  // its Paste item chosen by its mnemonic.
+  static void PasteFromOwnMenu(QWidget* w) {
+    QWidget* surface = Surface(w);
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(8, 8), surface->mapToGlobal(QPoint(8, 8)));
+    QApplication::sendEvent(surface, &open);
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      ADD_FAILURE() << "no context menu";
+      return;
+    }
+    QTest::keyClick(menu, Qt::Key_P);
+    if (menu != nullptr && menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);  // Paste was disabled
+  }
+
+  // Drops what the clipboard offers, as a drag from another program does.
+  static void DropFromClipboard(QWidget* w) {
+    QWidget* surface = Surface(w);
+    const QMimeData* offered = QApplication::clipboard()->mimeData();
+    const QPoint at(8, 8);
+    QDragEnterEvent enter(at, Qt::CopyAction, offered, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &enter);
+    if (!enter.isAccepted()) return;  // refused: the drag would not drop here
+    QDropEvent drop(at, Qt::CopyAction, offered, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &drop);
   }
 
   struct Way {
     const char* name;
-    bool replacesSelection;  // a middle click inserts where it clicks instead
+    QClipboard::Mode source;
+    bool replacesSelection;  // a middle click or a drop inserts where it points instead
     std::function<void(QWidget*)> paste;
   };
 
   static std::vector<Way> Ways() {
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers) {
+      return [k, modifiers](QWidget* w) { QTest::keyClick(w, k, modifiers); };
+    };
     return {
-        {"Ctrl+V", true, [](QWidget* w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); }},
-        {"Shift+Insert", true, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"Edit > Paste", true, [](QWidget*) { ChooseMenu("EditPaste"); }},
-        {"middle click", false,
-         [](QWidget* w) {
-           auto* area = qobject_cast<QAbstractScrollArea*>(w);
-           QTest::mouseClick(area != nullptr ? area->viewport() : w, Qt::MiddleButton, Qt::NoModifier,
-                             QPoint(8, 8));
-         }},
+        {"Ctrl+V", QClipboard::Clipboard, true, key(Qt::Key_V, Qt::ControlModifier)},
+        {"Shift+Insert", QClipboard::Clipboard, true, key(Qt::Key_Insert, Qt::ShiftModifier)},
+        {"Ctrl+Shift+Insert", QClipboard::Selection, true,
+         key(Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier)},
+        {"Edit > Paste", QClipboard::Clipboard, true, [](QWidget*) { ChooseMenu("EditPaste"); }},
+        {"context menu", QClipboard::Clipboard, true, PasteFromOwnMenu},
+        {"middle click", QClipboard::Selection, false,
+         [](QWidget* w) { QTest::mouseClick(Surface(w), Qt::MiddleButton, Qt::NoModifier, QPoint(8, 8)); }},
+        {"drop", QClipboard::Clipboard, false, DropFromClipboard},
     };
   }
 
@@ -80,32 +155,34 @@ class PasteTest : public ProgramTest {
     qobject_cast<QLineEdit*>(w)->setText(text);
   }
 
-  // Every way of pasting, with every kind of clipboard, into the control
-  // with all its text selected.
-  void ExpectPasteWorks(fw::Window& window, const fw::Control& control) {
+  void FocusIn(fw::Window& window, QWidget* widget) {
+    ActivateByUser(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget(), 30000));
+    widget->setFocus(Qt::MouseFocusReason);
+  }
+
+  // Every way of pasting, with every offer, into the control with all its
+  // text selected.
+  void ExpectPasteWorks(fw::Window& window, const fw::Control& control, const std::vector<Offer>& offers) {
     QWidget* widget = control.Widget();
     const QString original = Contents(widget);
     for (const Way& way : Ways()) {
-      for (Held held : {Held::Nothing, Held::Image, Held::Text}) {
-        SCOPED_TRACE(std::string(way.name) + (held == Held::Nothing ? ", empty clipboard"
-                                              : held == Held::Image ? ", image only"
-                                                                    : ", text"));
-        ActivateByUser(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.Widget(), 30000));
-        widget->setFocus(Qt::MouseFocusReason);
+      for (const Offer& offer : offers) {
+        SCOPED_TRACE(std::string(way.name) + ", " + Describe(offer));
+        FocusIn(window, widget);
         SetContents(widget, original);
         QMetaObject::invokeMethod(widget, "selectAll");
-        Hold(held);
+        Hold(offer, way.source);
         way.paste(widget);
         ProcessEvents();
         const QString after = Contents(widget);
-        if (held != Held::Text) {
+        if (offer.inserted.isEmpty()) {
           EXPECT_EQ(after, original);
         } else if (way.replacesSelection) {
-          EXPECT_EQ(after, QStringLiteral("pasted"));
+          EXPECT_EQ(after, offer.inserted);
         } else {
-          EXPECT_EQ(after.size(), original.size() + 6);
-          EXPECT_EQ(QString(after).remove(after.indexOf(QStringLiteral("pasted")), 6), original);
+          EXPECT_EQ(after.size(), original.size() + offer.inserted.size());
+          EXPECT_EQ(QString(after).remove(after.indexOf(offer.inserted), offer.inserted.size()), original);
         }
       }
     }
@@ -120,18 +197,75 @@ class PasteTest : public ProgramTest {
 TEST_F(PasteTest, TheDescriptionsTextTakesPlainTextOnly) {
   PressButton(rating(), "PCbtn");
   ovra::DescriptionWnd& description = ovra::DescriptionWnd::Instance();
-  ExpectPasteWorks(description, description.DescribeFld2());
+  ExpectPasteWorks(description, description.DescribeFld2(), kPlainTextOnly);
 }
 
 TEST_F(PasteTest, TheReportTakesPlainTextOnly) {
   RunCase({1, 9, "Robin Paste", {3, 40, 77}});
   ovra::ResultsWnd* results = fw::OpenInstance<ovra::ResultsWnd>();
   ASSERT_NE(results, nullptr);
-  ExpectPasteWorks(*results, results->ResultsFld());
+  ExpectPasteWorks(*results, results->ResultsFld(), kPlainTextOnly);
 }
 
-TEST_F(PasteTest, TheNameFieldTakesPlainTextOnly) {
+// A name copied from a terminal ends in a line break; within the field every
+// break is a space, and one at the very end is dropped.
+TEST_F(PasteTest, TheNameFieldTakesOneLineOfPlainText) {
   PressButton(rating(), "EnterBtn");
   TypeText(rating(), "NameFld", "Sam");
-  ExpectPasteWorks(rating(), rating().NameFld());
+  std::vector<Offer> offers = kPlainTextOnly;
+  for (const auto& [text, inserted] : std::vector<std::pair<QString, QString>>{
+           {"hello\n", "hello"},
+           {"hello\r\n", "hello"},
+           {"hello\n\n", "hello "},
+           {"a\rb", "a b"},
+           {QStringLiteral("a\u2028b\u2029"), "a b"},
+           {"a\n\nb", "a  b"},
+           {"\n", ""},  // nothing left to insert: the selection stays
+       })
+    offers.push_back({Offer::Text, text, inserted});
+  ExpectPasteWorks(rating(), rating().NameFld(), offers);
+}
+
+// The typing before a paste, the paste and the typing after it undo one by one.
+TEST_F(PasteTest, APasteIntoTheNameFieldIsOneUndoStep) {
+  PressButton(rating(), "EnterBtn");
+  QWidget* field = rating().NameFld().Widget();
+  for (const Way& way : Ways()) {
+    SCOPED_TRACE(way.name);
+    FocusIn(rating(), field);
+    SetContents(field, "");  // which also empties the undo history
+    Hold({Offer::Text, "hello\n", "hello"}, way.source);
+    QTest::keyClicks(field, "Sam");
+    const QString typed = Contents(field);
+    way.paste(field);
+    ProcessEvents();
+    const QString pasted = Contents(field);
+    ASSERT_EQ(pasted.size(), typed.size() + 5);
+    QTest::keyClicks(field, "X");
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Contents(field), pasted);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Contents(field), typed);
+  }
+}
+
+// The report shows the name on its own line, whole: no part of it starts a
+// line of the report.
+TEST_F(PasteTest, APastedNameStaysOnTheReportsNameLine) {
+  PressButton(rating(), "EnterBtn");
+  FocusIn(rating(), rating().NameFld().Widget());
+  Hold({Offer::Text, "hello\n", "hello"}, QClipboard::Clipboard);
+  QTest::keyClick(rating().NameFld().Widget(), Qt::Key_V, Qt::ControlModifier);
+  TypeText(rating(), "NameFld", " Tail");
+  const std::string report = RunCase({1, 9, "", {3, 40, 77}});
+  std::vector<std::string> nameLines;
+  for (size_t at = 0; at < report.size();) {
+    const size_t end = std::min(report.find('\r', at), report.size());
+    const std::string line = report.substr(at, end - at);
+    const std::string text = line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    if (text.rfind("Student name:", 0) == 0) nameLines.push_back(text);
+    EXPECT_NE(text.rfind("Tail", 0), 0u) << "a line starts with the name's tail: " << line;
+    at = end + 1;
+  }
+  EXPECT_EQ(nameLines, std::vector<std::string>{"Student name: hello Tail"});
 }
