@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
@@ -36,18 +38,74 @@ void ForEachItem(const MenuItem& menu, const F& visit) {
   }
 }
 
-// The focused text control of the frontmost window, if any.
-QWidget* FocusedText() {
-  Window* front = WindowRegistry::Frontmost();
-  if (front == nullptr) return nullptr;
+// The menu of a window's own bar that the user opened, and that window. It
+// may be another window than the frontmost one: the desktop's activation of
+// a window can come after its menu opened, or not at all while it is open.
+// Both are guarded, for the window may be closed and deleted meanwhile.
+struct BarMenu {
+  QPointer<QMenu> menu;
+  QPointer<QWidget> window;
+  QPointer<QWidget> focus;  // the window's focus control as the menu opened
+  bool open = false;        // false from aboutToHide on, while a choice may follow
+};
+
+BarMenu& LastBarMenu() {
+  static BarMenu last;
+  return last;
+}
+
+// The open window shown by this widget, or nullptr once it has closed.
+Window* OpenWindowOf(const QWidget* widget) {
+  if (widget == nullptr) return nullptr;
+  for (Window* window : WindowRegistry::OpenWindows())
+    if (window->Widget() == widget && window->IsOpen()) return window;
+  return nullptr;
+}
+
+// The window whose bar holds the menu the user opened, while the menu is
+// open and, for its choice, which comes after aboutToHide, until that is
+// delivered; nullptr when there is none or the window has closed.
+Window* BarMenuWindow(bool choosing) {
+  const BarMenu& last = LastBarMenu();
+  if (last.menu == nullptr || !(last.open || choosing)) return nullptr;
+  return OpenWindowOf(last.window);
+}
+
+// The window the enabling pass serves.
+Window* MenuWindow() {
+  Window* owner = BarMenuWindow(false);
+  return owner != nullptr ? owner : WindowRegistry::Frontmost();
+}
+
+// Once the menu is closed and its choice delivered. Esc leaves the window's
+// focus on its bar; RestoreFocusAfterMenu takes it back in an active window,
+// but a window the desktop activates only now would open with its focus there
+// and the user's typing would go nowhere.
+void MenuClosed(const QPointer<QMenu>& closed) {
+  BarMenu& last = LastBarMenu();
+  if (last.menu != closed || last.open) return;
+  const bool onBar = last.window != nullptr && qobject_cast<QMenuBar*>(last.window->focusWidget()) != nullptr;
+  QWidget* had = last.focus;
+  if (onBar && had != nullptr && qobject_cast<QMenuBar*>(had) == nullptr && had->isVisible() &&
+      had->isEnabled())
+    had->setFocus(Qt::PopupFocusReason);
+  last = {};
+}
+
+// The window's text control with the keyboard focus, if any. For a menu of
+// its own bar, a window the desktop has not activated yet counts the control
+// that will have the focus.
+QWidget* FocusedText(const Window* window, bool ownBar) {
+  if (window == nullptr) return nullptr;
   QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr || focus->window() != front->Widget()) return nullptr;
+  if (focus == nullptr || focus->window() != window->Widget())
+    focus = ownBar ? window->Widget()->focusWidget() : nullptr;
   if (qobject_cast<QTextEdit*>(focus) || qobject_cast<QLineEdit*>(focus)) return focus;
   return nullptr;
 }
 
 void EnableEditItems(MenuBar& bar) {
-  QWidget* focus = FocusedText();
+  QWidget* focus = FocusedText(MenuWindow(), BarMenuWindow(false) != nullptr);
   if (focus == nullptr) return;
   bool selection = false;
   bool editable = false;
@@ -70,9 +128,9 @@ void EnableEditItems(MenuBar& bar) {
   enable("EditUndo", undo);
 }
 
-// Copy, Cut, Paste and Undo on the focused text control.
-void StandardEdit(const std::string& name) {
-  QWidget* focus = FocusedText();
+// Copy, Cut, Paste and Undo on the window's focused text control.
+void StandardEdit(const Window* window, bool ownBar, const std::string& name) {
+  QWidget* focus = FocusedText(window, ownBar);
   if (focus == nullptr) return;
   if (auto* area = qobject_cast<QTextEdit*>(focus)) {
     if (name == "EditCopy") area->copy();
@@ -162,9 +220,17 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
   MenuBar* bar = CurrentMenuBar();
   if (bar == nullptr) return;
   auto* qbar = new QMenuBar(&window);
-  auto connectRefresh = [](QMenu* menu) {
-    QObject::connect(menu, &QMenu::aboutToShow, [] { RefreshMenus(); });
-    QObject::connect(menu, &QMenu::aboutToHide, [] { RestoreFocusAfterMenu(); });
+  auto connectRefresh = [&window](QMenu* menu) {
+    // The menu dies with the window's bar, so the window outlives these.
+    QObject::connect(menu, &QMenu::aboutToShow, [menu, owner = &window] {
+      LastBarMenu() = {menu, owner, owner->focusWidget(), true};
+      RefreshMenus();
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, [menu] {
+      if (LastBarMenu().menu == menu) LastBarMenu().open = false;
+      RestoreFocusAfterMenu();
+      QTimer::singleShot(0, qApp, [closed = QPointer<QMenu>(menu)] { MenuClosed(closed); });
+    });
   };
   auto* appMenu = new QMenu(CaptionToQt(applicationMenuTitle), qbar);
   for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Item(m), true);
@@ -197,23 +263,28 @@ void RefreshMenus() {
       else if (!item.AutoEnabled)
         item.SetEnabled(false);
     });
-  if (Window* front = WindowRegistry::Frontmost()) RunGuarded([front] { front->Event_EnableMenuItems(); });
-  EnableEditItems(*bar);
+  if (Window* target = MenuWindow()) RunGuarded([target] { target->Event_EnableMenuItems(); });
+  EnableEditItems(*bar);  // the handler may have closed that window
 }
 
 void ChooseMenuItem(MenuItem& item) {
   if (HandlerYielding()) return;
-  Window* front = WindowRegistry::Frontmost();
+  Window* owner = BarMenuWindow(true);
+  Window* target = owner != nullptr ? owner : WindowRegistry::Frontmost();
+  const QPointer<QWidget> targetWidget = target != nullptr ? target->Widget() : nullptr;
+  // A closed menu's claim ends with its choice: what the handler shows or
+  // activates has the menus from then on.
+  if (!LastBarMenu().open) LastBarMenu() = {};
   bool handled = false;
-  if (front != nullptr)
-    if (const Window::MenuHandler* handler = front->FindMenuHandler(item.Name))
+  if (target != nullptr)
+    if (const Window::MenuHandler* handler = target->FindMenuHandler(item.Name))
       handled = RunGuarded(*handler, true);
   if (handled) return;
   if (dynamic_cast<QuitMenuItem*>(&item) != nullptr) {
     Quit(0);
     return;
   }
-  StandardEdit(item.Name);
+  StandardEdit(OpenWindowOf(targetWidget), owner != nullptr, item.Name);
 }
 
 }  // namespace fw

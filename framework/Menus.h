@@ -64,15 +64,23 @@ class MenuBar {
 MenuBar* CurrentMenuBar();
 
 // Builds a window's own menu bar from the model; all bars share the actions.
+// A menu opened from a window's bar acts for that window even before the
+// desktop has activated it, and opening it activates nothing: while it is
+// open the enabling pass serves that window, and the choice made in it goes
+// there. Once it has closed and its choice is delivered, or when the window
+// closes, the menus act for the frontmost window again.
 void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle);
 
 // The enabling pass: disables every item that is not auto-enabled, enables
-// the Quit item, runs the frontmost window's EnableMenuItems event, then
-// enables the Edit items a focused text control can serve.
+// the Quit item, runs the EnableMenuItems event of the window the menus act
+// for, then enables the Edit items that window's focused text control can
+// serve. It runs when a menu opens, when a window is activated, and before
+// any key (one pressed in an open menu too) is matched against the shortcuts.
 void RefreshMenus();
 
-// The user chooses the item: its handler on the frontmost window runs; when
-// there is none or it returns false the layer's own handling goes on.
+// The user chooses the item, in a menu or by its shortcut: its handler on the
+// window the menus act for runs; when there is none or it returns false the
+// layer's own handling goes on. Nothing acts while a handler yields.
 void ChooseMenuItem(MenuItem& item);
 
 }  // namespace fw

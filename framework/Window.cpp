@@ -34,6 +34,8 @@ RegistryState& State() {
 }
 
 // Brings the menus up to date before a shortcut is matched against them.
+// Keys pressed in an open menu come here too; the pass then serves the window
+// that menu is for, so Return chooses the item the user sees.
 class ShortcutWatcher : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

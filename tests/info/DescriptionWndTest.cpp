@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 #include <filesystem>
 
 #include "app/Menu.h"
+#include "info/AboutWnd.h"
 #include "info/DescriptionText.h"
 #include "info/DescriptionWnd.h"
 #include "rating/ControlWnd.h"
@@ -159,4 +163,103 @@ TEST_F(DescriptionWndTest, ClosingDisablesPrint) {
   CloseByTitleBar(window());
   EXPECT_FALSE(MenuEnabled("FilePrint"));
   EXPECT_FALSE(ovra::FilePrint().Enabled());
+}
+
+// The rating window is in front as far as the registry knows, and the user
+// goes straight to the description window's own bar: the desktop's
+// activation of the description window has not arrived.
+class DescriptionBarTest : public DescriptionWndTest {
+ protected:
+  void SetUp() override {
+    DescriptionWndTest::SetUp();
+    ActivateByUser(rating());
+    ASSERT_EQ(fw::WindowRegistry::Frontmost(), &rating());
+  }
+  ovra::ControlWnd& rating() { return ovra::ControlWnd::Instance(); }
+};
+
+TEST_F(DescriptionBarTest, ItsOwnMenuShowsAndPrintsForIt) {
+  struct Case {
+    const char* how;
+    By by;
+    // The about window is in front, and its timer shows the rating window
+    // while the menu is open.
+    bool aboutsTimerFires;
+  };
+  const Case cases[] = {{"by mouse", By::Mouse, false},
+                        {"by Return", By::Keys, false},
+                        {"by Return, another window activated meanwhile", By::Keys, true}};
+  auto& printing = *services().printing;  // no PDF path: the user cancels
+  int printed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    fw::Window& front = c.aboutsTimerFires ? static_cast<fw::Window&>(ovra::AboutWnd::Instance()) : rating();
+    front.Show();
+    ProcessEvents();
+    QMenu* file = OpenMenuInBar(window(), "File");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(EnabledInMenu(*file, "Print"));
+    // Opening a menu activates nothing.
+    EXPECT_EQ(fw::WindowRegistry::Frontmost(), &front);
+    if (c.aboutsTimerFires) {
+      rating().Show();  // what the timer does
+      ASSERT_EQ(fw::WindowRegistry::Frontmost(), &rating());
+      EXPECT_TRUE(EnabledInMenu(*file, "Print"));
+    }
+    ChooseInMenu(*file, "Print", c.by);
+    EXPECT_EQ(printing.opened, ++printed);
+    // With the menu gone, the frontmost window has the menus again.
+    EXPECT_FALSE(MenuEnabled("FilePrint"));
+  }
+}
+
+TEST_F(DescriptionBarTest, TheRatingWindowsOwnMenuShowsPrintOffWhileTheDescriptionIsInFront) {
+  ActivateByUser(window());
+  QMenu* file = OpenMenuInBar(rating(), "File");
+  ASSERT_NE(file, nullptr);
+  EXPECT_FALSE(EnabledInMenu(*file, "Print"));
+  EXPECT_TRUE(EnabledInMenu(*file, "Quit"));
+  ChooseInMenu(*file, "Quit", By::Keys);
+  EXPECT_EQ(services().quit->statuses, (std::vector<int64_t>{0}));
+  EXPECT_EQ(services().printing->opened, 0);
+}
+
+TEST_F(DescriptionBarTest, ItsEditMenuCopiesFromItsOwnText) {
+  // The title is selected; the text area is the description window's focus.
+  ActivateByUser(window());
+  text().Widget()->setFocus(Qt::MouseFocusReason);
+  ActivateByUser(rating());
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QMenu* edit = OpenMenuInBar(window(), "Edit");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_TRUE(EnabledInMenu(*edit, "Copy"));
+  EXPECT_TRUE(EnabledInMenu(*edit, "Paste"));
+  ChooseInMenu(*edit, "Copy", By::Mouse);
+  EXPECT_EQ(QApplication::clipboard()->text().trimmed().toStdString(), "OVRA Zorevodav");
+}
+
+TEST_F(DescriptionBarTest, AWindowClosedUnderItsOpenMenuLeavesTheMenusToTheFrontmostOne) {
+  QPointer<QMenu> file = OpenMenuInBar(window(), "File");
+  ASSERT_FALSE(file.isNull());
+  window().Close();  // as a handler run from a timer might
+  EXPECT_FALSE(MenuEnabled("FilePrint"));
+  EXPECT_TRUE(MenuEnabled("DescriptionMenuItem"));  // the rating window's
+  // The registry deletes the closed window, and its bar and menu with it.
+  ProcessEvents();
+  EXPECT_TRUE(file.isNull());
+  EXPECT_EQ(fw::OpenInstance<DescriptionWnd>(), nullptr);
+  ChooseMenu("DescriptionMenuItem");
+  EXPECT_NE(fw::OpenInstance<DescriptionWnd>(), nullptr);
+}
+
+TEST_F(DescriptionBarTest, AfterEscTheTextHasTheFocusWhenTheActivationArrives) {
+  ActivateByUser(window());
+  text().Widget()->setFocus(Qt::MouseFocusReason);
+  ActivateByUser(rating());
+  OpenMenuAndDismiss(window(), "File");    // Esc leaves its window's focus on the bar
+  EXPECT_FALSE(MenuEnabled("FilePrint"));  // the menus are the frontmost window's again
+  ActivateByUser(window());
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_EQ(focus, text().Widget()) << "the focus is on "
+                                    << (focus ? focus->metaObject()->className() : "nothing");
 }

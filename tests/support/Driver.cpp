@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QTest>
@@ -29,6 +30,13 @@ QWidget* UsableWidget(fw::Window& window, const std::string& control) {
     return nullptr;
   }
   return widget;
+}
+
+QAction* ItemInMenu(QMenu& menu, const std::string& caption) {
+  for (QAction* action : menu.actions())
+    if (action->text().toStdString() == caption) return action;
+  ADD_FAILURE() << "no item " << caption << " in the menu";
+  return nullptr;
 }
 
 fw::MenuItem* Item(const std::string& name) {
@@ -163,23 +171,57 @@ void AdvanceClock(int64_t ms) {
   ProcessEvents();
 }
 
-void OpenMenuAndDismiss(fw::Window& window, const std::string& title) {
+QMenu* OpenMenuInBar(fw::Window& window, const std::string& title) {
   auto* bar = window.Widget()->findChild<QMenuBar*>();
   QAction* menu = nullptr;
   for (QAction* action : bar != nullptr ? bar->actions() : QList<QAction*>())
     if (action->text().toStdString() == title) menu = action;
   if (menu == nullptr) {
     ADD_FAILURE() << "no menu " << title << " in the window's bar";
-    return;
+    return nullptr;
   }
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu).center());
   ProcessEvents();
-  QWidget* popup = QApplication::activePopupWidget();
-  if (popup == nullptr) {
+  if (menu->menu() == nullptr || QApplication::activePopupWidget() != menu->menu()) {
     ADD_FAILURE() << "the menu " << title << " did not open";
+    return nullptr;
+  }
+  return menu->menu();
+}
+
+bool EnabledInMenu(QMenu& menu, const std::string& caption) {
+  QAction* item = ItemInMenu(menu, caption);
+  return item != nullptr && item->isEnabled();
+}
+
+void ChooseInMenu(QMenu& menu, const std::string& caption, By by) {
+  QAction* item = ItemInMenu(menu, caption);
+  if (item == nullptr || !menu.isVisible()) {
+    ADD_FAILURE() << "cannot choose " << caption << ": the menu is not open";
     return;
   }
-  QTest::keyClick(popup, Qt::Key_Escape);
+  if (by == By::Mouse) {
+    QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(item).center());
+  } else {
+    // Each key goes through the shortcut matching first, as a user's does.
+    for (qsizetype i = 0; i < menu.actions().size() && menu.activeAction() != item; ++i)
+      QTest::keyClick(&menu, Qt::Key_Down);
+    if (menu.activeAction() == item) {
+      QTest::keyClick(&menu, Qt::Key_Return);
+    } else {
+      ADD_FAILURE() << "the keys do not reach " << caption;
+      QTest::keyClick(&menu, Qt::Key_Escape);
+    }
+  }
+  if (menu.isVisible()) {
+    ADD_FAILURE() << "the menu stayed open: " << caption << " did not act";
+    QTest::keyClick(&menu, Qt::Key_Escape);
+  }
+  ProcessEvents();
+}
+
+void OpenMenuAndDismiss(fw::Window& window, const std::string& title) {
+  if (QMenu* menu = OpenMenuInBar(window, title)) QTest::keyClick(menu, Qt::Key_Escape);
   ProcessEvents();
 }
 

@@ -8,6 +8,8 @@
 #include "framework/Window.h"
 #include "tests/support/Scripted.h"
 
+class QMenu;
+
 namespace testing_support {
 
 // Runs the program's start-up (without the event loop) with scripted
@@ -49,6 +51,18 @@ void AdvanceClock(int64_t ms);
 // Opens the named menu from the window's own menu bar with the mouse, then
 // dismisses it with Esc, as a user who changed their mind does.
 void OpenMenuAndDismiss(fw::Window& window, const std::string& title);
+
+// Opens the named menu from the window's own menu bar with the mouse and
+// leaves it open; nullptr (and a failure) when it did not open. Nothing
+// activates the window first, as when the desktop's activation is late.
+QMenu* OpenMenuInBar(fw::Window& window, const std::string& title);
+// Whether the open menu shows the item with this caption enabled; false
+// (and a failure) when it has no such item.
+bool EnabledInMenu(QMenu& menu, const std::string& caption);
+// Chooses the item of the open menu: a click on it, or the arrow keys down
+// to it and Return. Fails the test when the user could not reach it.
+enum class By { Mouse, Keys };
+void ChooseInMenu(QMenu& menu, const std::string& caption, By by);
 
 // A dark desktop theme for the life of the object.
 class DarkTheme {
