@@ -43,16 +43,18 @@ FocusKeeper::~FocusKeeper() {
   had_->setFocus(Qt::OtherFocusReason);
 }
 
-void RestoreFocusAfterMenu() {
+void RestoreFocusAfterMenu(QWidget* window, QWidget* had) {
   LastFocus();  // start watching before the first menu opens
-  // Once the menu is gone: a menu dismissed with Esc leaves the focus on the
-  // menu bar, where Copy has nothing to copy.
-  QTimer::singleShot(0, qApp, [] {
-    QWidget* last = LastFocus();
-    QWidget* now = QApplication::focusWidget();
+  // Once the menu is gone: a menu dismissed with Esc leaves the window's focus
+  // on its bar, where Copy has nothing to copy and typing goes nowhere.
+  QTimer::singleShot(0, qApp, [window = QPointer<QWidget>(window), had = QPointer<QWidget>(had)] {
+    if (window == nullptr) return;
+    QWidget* now = window->focusWidget();
     if (now != nullptr && !IsMenu(now)) return;
-    if (!CanTakeFocusBack(last) || !last->window()->isActiveWindow()) return;
-    last->setFocus(Qt::PopupFocusReason);
+    // A menu opened from the keyboard had the bar's focus already.
+    QWidget* back = had != nullptr && !IsMenu(had) ? had.data() : LastFocus().data();
+    if (!CanTakeFocusBack(back) || back->window() != window) return;
+    back->setFocus(Qt::PopupFocusReason);
   });
 }
 

@@ -77,19 +77,10 @@ Window* MenuWindow() {
   return owner != nullptr ? owner : WindowRegistry::Frontmost();
 }
 
-// Once the menu is closed and its choice delivered. Esc leaves the window's
-// focus on its bar; RestoreFocusAfterMenu takes it back in an active window,
-// but a window the desktop activates only now would open with its focus there
-// and the user's typing would go nowhere.
-void MenuClosed(const QPointer<QMenu>& closed) {
-  BarMenu& last = LastBarMenu();
-  if (last.menu != closed || last.open) return;
-  const bool onBar = last.window != nullptr && qobject_cast<QMenuBar*>(last.window->focusWidget()) != nullptr;
-  QWidget* had = last.focus;
-  if (onBar && had != nullptr && qobject_cast<QMenuBar*>(had) == nullptr && had->isVisible() &&
-      had->isEnabled())
-    had->setFocus(Qt::PopupFocusReason);
-  last = {};
+// Once the menu is closed and its choice delivered, the menus act for the
+// frontmost window again.
+void ForgetClosedMenu(const QPointer<QMenu>& closed) {
+  if (LastBarMenu().menu == closed && !LastBarMenu().open) LastBarMenu() = {};
 }
 
 // The window's text control with the keyboard focus, if any. For a menu of
@@ -226,10 +217,12 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
       LastBarMenu() = {menu, owner, owner->focusWidget(), true};
       RefreshMenus();
     });
-    QObject::connect(menu, &QMenu::aboutToHide, [menu] {
-      if (LastBarMenu().menu == menu) LastBarMenu().open = false;
-      RestoreFocusAfterMenu();
-      QTimer::singleShot(0, qApp, [closed = QPointer<QMenu>(menu)] { MenuClosed(closed); });
+    QObject::connect(menu, &QMenu::aboutToHide, [menu, owner = &window] {
+      BarMenu& last = LastBarMenu();
+      const bool ours = last.menu == menu;
+      if (ours) last.open = false;
+      RestoreFocusAfterMenu(owner, ours ? last.focus.data() : nullptr);
+      QTimer::singleShot(0, qApp, [closed = QPointer<QMenu>(menu)] { ForgetClosedMenu(closed); });
     });
   };
   auto* appMenu = new QMenu(CaptionToQt(applicationMenuTitle), qbar);

@@ -55,7 +55,6 @@ class Graphics {
 
   void NextPage();
   QPainter& Painter();
-  const PageFrame& Frame() const { return frame_; }
   double FitScale(double right, double bottom) const { return fw::FitScale(frame_, right, bottom); }
 
  private:

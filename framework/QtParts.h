@@ -37,9 +37,11 @@ class FocusKeeper {
   QPointer<QWidget> had_;
 };
 
-// Gives the focus back to the control that had it when a menu was dismissed
-// and left it on the menu bar or nowhere.
-void RestoreFocusAfterMenu();
+// Once a menu of the window's own bar is gone, gives the window's focus back
+// to the control that had it (had, as the menu opened) where the menu left it
+// on the bar or nowhere: in an active window, and in one the desktop
+// activates only afterwards.
+void RestoreFocusAfterMenu(QWidget* window, QWidget* had);
 
 // A check box that asks its handler on the press and toggles at once, so the
 // mark the handler records always matches the box. Every way the user can
