@@ -156,7 +156,9 @@ PushButton::PushButton(Window& owner, std::string name, Control* parent)
   auto* button = static_cast<QPushButton*>(Widget());
   button->setAutoDefault(false);  // Return presses no push button
   QObject::connect(button, &QPushButton::clicked, [this] {
-    if (Action && !HandlerYielding()) RunGuarded(Action);
+    if (!Action || HandlerYielding()) return;
+    ActingFor acting(&Owner());
+    RunGuarded(Action);
   });
 }
 

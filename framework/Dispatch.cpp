@@ -9,12 +9,21 @@
 namespace fw {
 namespace {
 
+Window*& Acting() {
+  static Window* acting = nullptr;
+  return acting;
+}
+
 void Report(const std::string& what) {
   FocusKeeper keep;
   CurrentServices().messages->Error("An unexpected error occurred and the last action was stopped: " + what);
 }
 
 }  // namespace
+
+ActingFor::ActingFor(Window* window) : previous_(Acting()) { Acting() = window; }
+ActingFor::~ActingFor() { Acting() = previous_; }
+Window* ActingWindow() { return Acting(); }
 
 bool RunGuarded(const std::function<bool()>& handler, bool fallback) {
   try {

@@ -5,6 +5,23 @@
 
 namespace fw {
 
+class Window;
+
+// The window a running handler acts for: the window of the button pressed or
+// of the menu whose item was chosen. A printout takes its title.
+class ActingFor {
+ public:
+  explicit ActingFor(Window* window);
+  ~ActingFor();
+  ActingFor(const ActingFor&) = delete;
+  ActingFor& operator=(const ActingFor&) = delete;
+
+ private:
+  Window* previous_;
+};
+// The innermost window a running handler acts for, or nullptr.
+Window* ActingWindow();
+
 // Runs a handler of the program. An exception that escapes it ends the
 // handler, is shown in an error message box, and the program goes on.
 void RunGuarded(const std::function<void()>& handler);

@@ -270,8 +270,10 @@ void ChooseMenuItem(MenuItem& item) {
   if (!LastBarMenu().open) LastBarMenu() = {};
   bool handled = false;
   if (target != nullptr)
-    if (const Window::MenuHandler* handler = target->FindMenuHandler(item.Name))
+    if (const Window::MenuHandler* handler = target->FindMenuHandler(item.Name)) {
+      ActingFor acting(target);
       handled = RunGuarded(*handler, true);
+    }
   if (handled) return;
   if (dynamic_cast<QuitMenuItem*>(&item) != nullptr) {
     Quit(0);

@@ -2,18 +2,24 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
+#include <utility>
 
+#include "framework/Application.h"
+#include "framework/Dispatch.h"
 #include "framework/Errors.h"
 #include "framework/QtParts.h"
 #include "framework/Seams.h"
+#include "framework/Window.h"
 
 namespace fw {
 namespace {
@@ -39,8 +45,9 @@ double PointsPer(QPageLayout::Unit unit) {
 }
 
 // The page is upright, one unit is one point, and the printer keeps the
-// whole paper, so that the layer sets the margins itself: a printer may
-// refuse margins the dialog did not offer, or hold them in other units.
+// whole paper, its origin at the paper's corner, so that the layer sets the
+// margins itself: a printer may refuse margins the dialog did not offer, or
+// hold them in other units.
 void SetUpPage(QPrinter& printer) {
   printer.setResolution(72);
   printer.setFullPage(true);
@@ -49,6 +56,25 @@ void SetUpPage(QPrinter& printer) {
   // points: held in other units they were rounded.
   printer.setPageMargins(QMarginsF(), QPageLayout::Point);
   printer.setPageSize(printer.pageLayout().pageSize());
+}
+
+// The print server's own job options, name and value in turn, as the
+// toolkit's printer keeps them under this key of its own.
+constexpr auto kServerJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The layer prints only the pages of the chosen range, so the print server
+// must not pick them again out of what it gets. It puts the pages last first
+// where the dialog asked for it; the printer has nothing of its own for that.
+void SetUpJob(QPrinter& printer) {
+  QPrintEngine* engine = printer.printEngine();
+  const QVariant held = engine->property(kServerJobOptions);
+  if (!held.isValid()) return;  // no print server gets the job: a PDF file
+  const QStringList options = held.toStringList();
+  QStringList kept;
+  for (qsizetype i = 0; i + 1 < options.size(); i += 2)
+    if (options[i] != QLatin1String("page-ranges")) kept << options[i] << options[i + 1];
+  if (printer.pageOrder() == QPrinter::LastPageFirst) kept << QStringLiteral("outputorder") << QStringLiteral("reverse");
+  if (kept != options) engine->setProperty(kServerJobOptions, kept);
 }
 
 QPageSize PaperNamed(const std::string& paper) {
@@ -71,11 +97,6 @@ PageFrame FrameOf(const QPageLayout& layout) {
   frame.unprintable = {least.left(), least.top(), least.right(), least.bottom()};
   frame.margins = {std::max(kHalfInch, least.left()), std::max(kHalfInch, least.top()),
                    std::max(kHalfInch, least.right()), std::max(kHalfInch, least.bottom())};
-  if (layout.mode() != QPageLayout::FullPageMode) {
-    const QPoint origin = layout.paintRectPoints().topLeft();
-    frame.originX = origin.x();
-    frame.originY = origin.y();
-  }
   return frame;
 }
 
@@ -96,43 +117,80 @@ double FitScale(const PageFrame& frame, double right, double bottom) {
 
 Graphics::Graphics(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
   frame_ = FrameOf(printer_->pageLayout());
-  painter_ = std::make_unique<QPainter>(printer_.get());
-  PlaceOrigin();
+  if (printer_->printRange() == QPrinter::PageRange)
+    for (const QPageRanges::Range& range : printer_->pageRanges().toRangeList())
+      ranges_.emplace_back(range.from, range.to);
 }
 
 Graphics::~Graphics() {
+  // A blank page the printout asked for is printed too, as is a printout
+  // with nothing drawn on it.
+  if (Chosen(page_) && !begun_) BeginPage();
   if (painter_) painter_->end();  // finishes the job
 }
 
-void Graphics::PlaceOrigin() {
+bool Graphics::Chosen(int page) const {
+  if (ranges_.empty()) return true;
+  return std::any_of(ranges_.begin(), ranges_.end(),
+                     [page](const auto& range) { return range.first <= page && page <= range.second; });
+}
+
+void Graphics::BeginPage() {
+  // The job begins with its first chosen page.
+  if (painter_)
+    printer_->newPage();
+  else
+    painter_ = std::make_unique<QPainter>(printer_.get());
+  begun_ = true;
   // From the printer's device units to points from the margins' corner.
   const double perPoint = printer_->resolution() / 72.0;
   QTransform toPage;
   toPage.scale(perPoint, perPoint);
-  toPage.translate(frame_.margins.left - frame_.originX, frame_.margins.top - frame_.originY);
+  toPage.translate(frame_.margins.left, frame_.margins.top);
   painter_->setTransform(toPage);
 }
 
-std::unique_ptr<Graphics> Graphics::ToPdfFile(const std::string& path, const std::string& paper) {
+std::unique_ptr<Graphics> Graphics::ToPdfFile(const std::string& path, const std::string& paper, int fromPage,
+                                              int toPage) {
   // What the dialog's print-to-file choice sets up.
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(ToQt(path));
   printer->setPageSize(PaperNamed(paper));
+  if (fromPage > 0) {
+    printer->setPrintRange(QPrinter::PageRange);
+    printer->setFromTo(fromPage, toPage);
+  }
   return ForPrinter(std::move(printer));
 }
 
 std::unique_ptr<Graphics> Graphics::ForPrinter(std::unique_ptr<QPrinter> printer) {
   SetUpPage(*printer);
+  SetUpJob(*printer);
+  printer->setDocName(ToQt(PrintoutTitle()));
   return std::unique_ptr<Graphics>(new Graphics(std::move(printer)));
 }
 
 void Graphics::NextPage() {
-  printer_->newPage();
-  PlaceOrigin();
+  if (Chosen(page_) && !begun_) BeginPage();
+  ++page_;
+  begun_ = false;
 }
 
-QPainter& Graphics::Painter() { return *painter_; }
+QPainter* Graphics::PagePainter() {
+  if (!Chosen(page_)) return nullptr;
+  if (!begun_) BeginPage();
+  return painter_.get();
+}
+
+std::string PrintoutTitle() {
+  if (const Window* window = ActingWindow()) {
+    std::string title = window->Title();
+    if (!title.empty()) return title;
+  }
+  const Application* app = CurrentApplication();
+  return app != nullptr ? app->PackageInfo : std::string();
+}
 
 std::unique_ptr<Graphics> OpenPrinterDialog() {
   FocusKeeper keep;
@@ -169,16 +227,17 @@ void StyledTextPrinter::DrawBlock(int64_t x, int64_t y, int64_t height) {
   const double drawn = lines_[end - 1].bottom - start;
   const double scale = graphics_.FitScale(
       static_cast<double>(x) + width_, static_cast<double>(y) + std::max(static_cast<double>(height), drawn));
-  QPainter& painter = graphics_.Painter();
-  painter.save();
-  painter.scale(scale, scale);
-  painter.translate(static_cast<double>(x), static_cast<double>(y) - start);
-  painter.setPen(QColor(ink_.r, ink_.g, ink_.b));
+  const size_t first = std::exchange(next_, end);
+  QPainter* painter = graphics_.PagePainter();
+  if (painter == nullptr) return;  // a page outside the chosen range
+  painter->save();
+  painter->scale(scale, scale);
+  painter->translate(static_cast<double>(x), static_cast<double>(y) - start);
+  painter->setPen(QColor(ink_.r, ink_.g, ink_.b));
   // Line by line: nothing of the text outside the block reaches the page.
-  for (size_t i = next_; i < end; ++i)
-    lines_[i].layout->lineAt(lines_[i].index).draw(&painter, lines_[i].layout->position());
-  painter.restore();
-  next_ = end;
+  for (size_t i = first; i < end; ++i)
+    lines_[i].layout->lineAt(lines_[i].index).draw(painter, lines_[i].layout->position());
+  painter->restore();
 }
 
 }  // namespace fw

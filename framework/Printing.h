@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Controls.h"
@@ -27,8 +28,6 @@ struct PageFrame {
   double height = 0;
   Edges unprintable;   // the printer's own margins
   Edges margins;       // the page's: half an inch, or the printer's own where larger
-  double originX = 0;  // where the printer puts the painter's origin
-  double originY = 0;
 };
 
 // Reads a printer's page layout in points, whatever units it holds.
@@ -40,7 +39,9 @@ PageFrame FrameOf(const QPageLayout& layout);
 double FitScale(const PageFrame& frame, double right, double bottom);
 
 // A page context: the page the user chose in the print dialog, upright, in
-// points, its origin at the corner of the page's margins.
+// points, its origin at the corner of the page's margins. Only the pages of
+// the range chosen in the dialog reach the printer; the printout is titled
+// after the window it is printed for.
 class Graphics {
  public:
   ~Graphics();
@@ -48,22 +49,34 @@ class Graphics {
   Graphics& operator=(const Graphics&) = delete;
 
   // A page context that prints to a PDF file, on US Letter unless another
-  // paper is named ("A4", "Letter", ...).
-  static std::unique_ptr<Graphics> ToPdfFile(const std::string& path, const std::string& paper = "Letter");
+  // paper is named ("A4", "Letter", ...); the pages fromPage to toPage only,
+  // where fromPage is given.
+  static std::unique_ptr<Graphics> ToPdfFile(const std::string& path, const std::string& paper = "Letter",
+                                             int fromPage = 0, int toPage = 0);
   // Takes over a printer the user set up in the print dialog, with its paper.
   static std::unique_ptr<Graphics> ForPrinter(std::unique_ptr<QPrinter> printer);
 
   void NextPage();
-  QPainter& Painter();
+  // The painter of the current page, or nullptr when the page is not one of
+  // the chosen range.
+  QPainter* PagePainter();
   double FitScale(double right, double bottom) const { return fw::FitScale(frame_, right, bottom); }
 
  private:
   explicit Graphics(std::unique_ptr<QPrinter> printer);
-  void PlaceOrigin();
+  bool Chosen(int page) const;
+  void BeginPage();
   std::unique_ptr<QPrinter> printer_;
-  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<QPainter> painter_;  // from the first chosen page on
   PageFrame frame_;
+  std::vector<std::pair<int, int>> ranges_;  // first and last page; none: every page
+  int page_ = 1;
+  bool begun_ = false;  // the current page has gone to the printer
 };
+
+// The title a printout carries (a job's name, a PDF's Title): that of the
+// window it is printed for, or the program's name.
+std::string PrintoutTitle();
 
 // Shows the print dialog; nothing when the user cancels.
 std::unique_ptr<Graphics> OpenPrinterDialog();

@@ -9,6 +9,7 @@
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Picture.h"
+#include "framework/PrintDialog.h"
 #include "framework/Printing.h"
 #include "framework/QtParts.h"
 #include "framework/Seams.h"
@@ -60,9 +61,8 @@ class DesktopMessages : public MessageBoxService {
 class DesktopPrinting : public PrintService {
  public:
   std::unique_ptr<Graphics> OpenPrinterDialog() override {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), nullptr);  // no parent window
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    auto printer = std::make_unique<DialogPrinter>();
+    if (MakePrintDialog(*printer)->exec() != QDialog::Accepted) return nullptr;
     return Graphics::ForPrinter(std::move(printer));
   }
 };

@@ -1,15 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/Application.h"
+#include "framework/PrintDialog.h"
 #include "framework/Printing.h"
 #include "tests/support/Pdf.h"
 
@@ -37,11 +50,11 @@ void ExpectEdges(const fw::Edges& got, const fw::Edges& expected) {
   EXPECT_NEAR(got.bottom, expected.bottom, 1e-9);
 }
 
-// Prints 100 numbered lines the way the report is printed: a block 540 x 720
+// Prints numbered lines the way the report is printed: a block 540 x 720
 // at the margins' corner on each page.
-void PrintLines(fw::Graphics& page) {
+void PrintLines(fw::Graphics& page, int lines = 100) {
   QString text;
-  for (int i = 1; i <= 100; ++i) text += QStringLiteral("Line %1 of the text\n").arg(i, 3, 10, QChar('0'));
+  for (int i = 1; i <= lines; ++i) text += QStringLiteral("Line %1 of the text\n").arg(i, 3, 10, QChar('0'));
   QTextDocument document;
   document.setPlainText(text.trimmed());
   fw::StyledTextPrinter printer(page, document, 540);
@@ -158,4 +171,235 @@ TEST(PageFrame, APrinterSetUpInOtherUnitsPrintsUprightFromTheHalfInch) {
       EXPECT_NEAR(expected.words.front().left, 36, 1);
     }
   }
+}
+
+namespace {
+
+// A PDF printer as the print dialog leaves it after a page range was chosen.
+std::unique_ptr<QPrinter> PdfPrinter(const std::string& path) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(path));
+  printer->setPageSize(QPageSize(QPageSize::Letter));
+  return printer;
+}
+
+}  // namespace
+
+// Pages outside the range chosen in the dialog never reach the paper: the
+// pages printed are those of the whole printout, in order, and nothing else.
+TEST(PrintedPages, OnlyThoseOfTheChosenRange) {
+  constexpr int kLines = 200;
+  const std::string wholePath = TempPdfPath("whole");
+  PrintLines(*fw::Graphics::ForPrinter(PdfPrinter(wholePath)), kLines);
+  const PdfFacts whole = ReadPdf(wholePath);
+  std::filesystem::remove(wholePath);
+  const int last = whole.pages;
+  ASSERT_GE(last, 3);
+  ASSERT_EQ(whole.pageText.size(), static_cast<size_t>(last));
+
+  struct Case {
+    std::string what;
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<int> pages;
+  };
+  std::vector<int> fromTheSecond;
+  for (int page = 2; page <= last; ++page) fromTheSecond.push_back(page);
+  const Case cases[] = {{"the first", {{1, 1}}, {1}},
+                        {"the second", {{2, 2}}, {2}},
+                        {"from the second to the last", {{2, last}}, fromTheSecond},
+                        {"the last and beyond", {{last, last + 5}}, {last}},
+                        {"the first and the third", {{1, 1}, {3, 3}}, {1, 3}},
+                        {"beyond the last", {{last + 1, last + 2}}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = TempPdfPath("range");
+    auto printer = PdfPrinter(path);
+    printer->setPrintRange(QPrinter::PageRange);
+    if (c.ranges.size() == 1) {
+      printer->setFromTo(c.ranges[0].first, c.ranges[0].second);  // Pages from ... to ...
+    } else {
+      QPageRanges ranges;  // as typed in the Pages field: "1,3"
+      for (const auto& [from, to] : c.ranges) ranges.addRange(from, to);
+      printer->setPageRanges(ranges);
+    }
+    PrintLines(*fw::Graphics::ForPrinter(std::move(printer)), kLines);
+    const PdfFacts printed = ReadPdf(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(printed.pages, static_cast<int>(c.pages.size()));
+    ASSERT_EQ(printed.pageText.size(), c.pages.size());
+    for (size_t i = 0; i < c.pages.size(); ++i)
+      EXPECT_EQ(printed.pageText[i], whole.pageText[c.pages[i] - 1]) << "page " << c.pages[i];
+  }
+}
+
+namespace {
+
+// The printing system's job options, as the toolkit's printer keeps them.
+constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// A print server's queue as the toolkit drives it, writing its jobs to a PDF
+// file: its own margins are not whole points, and it refuses a page layout
+// whose margins, in whole points, are narrower than them. It keeps the job
+// options the printing system gets.
+class QueueEngine : public QPrintEngine {
+ public:
+  QueueEngine(QPrintEngine& pdf, double margin) : pdf_(pdf), margin_(margin) {
+    const QMarginsF least(margin, margin, margin, margin);
+    pdf_.setProperty(PPK_QPageLayout, QVariant::fromValue(QPageLayout(QPageSize(QPageSize::Letter),
+                                                                      QPageLayout::Portrait, least,
+                                                                      QPageLayout::Point, least)));
+  }
+  void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
+    if (key == kJobOptions) {
+      jobOptions = value.toStringList();
+      return;
+    }
+    if (key == PPK_QPageLayout) {
+      const QMarginsF margins = value.value<QPageLayout>().margins(QPageLayout::Point);
+      if (std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) < margin_) return;
+    }
+    pdf_.setProperty(key, value);
+  }
+  QVariant property(PrintEnginePropertyKey key) const override {
+    return key == kJobOptions ? QVariant(jobOptions) : pdf_.property(key);
+  }
+  bool newPage() override { return pdf_.newPage(); }
+  bool abort() override { return pdf_.abort(); }
+  int metric(QPaintDevice::PaintDeviceMetric id) const override { return pdf_.metric(id); }
+  QPrinter::PrinterState printerState() const override { return pdf_.printerState(); }
+
+  QStringList jobOptions;
+
+ private:
+  QPrintEngine& pdf_;
+  double margin_;
+};
+
+// The queue's parts outlive the printer that a printout owns and lets go.
+struct Queue {
+  explicit Queue(const std::string& path, double margin = 36.3) : engine(*pdf.printEngine(), margin) {
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    engine.setProperty(QPrintEngine::PPK_OutputFileName, QString::fromStdString(path));
+  }
+  QPrinter pdf{QPrinter::HighResolution};
+  QueueEngine engine;
+};
+
+class QueuePrinter : public fw::DialogPrinter {
+ public:
+  explicit QueuePrinter(Queue& queue) { setEngines(&queue.engine, queue.pdf.paintEngine()); }
+};
+
+QPageSize PaperOf(const QPrinter& printer) { return printer.pageLayout().pageSize(); }
+
+}  // namespace
+
+// The print dialog hands its page layout over with margins in its own units,
+// which come to whole points: 36 on a queue whose own are 36.3. The queue
+// refuses that layout; the paper the dialog showed is printed all the same.
+TEST(DialogPrinter, TakesTheDialogsPaperWhereTheQueueRefusesItsMargins) {
+  const std::string path = TempPdfPath("queue");
+  {
+    Queue queue(path);
+    auto printer = std::make_unique<QueuePrinter>(queue);
+    const double mm = 36.3 * 25.4 / 72;
+    QPagedPaintDevice& device = *printer;  // as the dialog calls it
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                     QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter));
+    EXPECT_TRUE(PaperOf(*printer).isEquivalentTo(QPageSize(QPageSize::A5)));
+    // A layout the queue takes is taken as it stands.
+    ASSERT_TRUE(device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                 QMarginsF(40, 40, 40, 40), QPageLayout::Point)));
+    EXPECT_EQ(printer->pageLayout().margins(), QMarginsF(40, 40, 40, 40));
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                     QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter));
+    PrintLines(*fw::Graphics::ForPrinter(std::move(printer)));
+  }
+  const PdfFacts pdf = ReadPdf(path);
+  std::filesystem::remove(path);
+  EXPECT_NE(pdf.pageSize.find("420 x 595"), std::string::npos) << pdf.pageSize;
+  ASSERT_FALSE(pdf.words.empty());
+  EXPECT_GE(pdf.words.front().left, 36.3 - 0.5);
+}
+
+// The same through the toolkit's own dialog: A5 picked under Properties on
+// such a queue reaches the printer.
+TEST(DialogPrinter, ThePaperPickedInTheDialogReachesTheQueue) {
+  const std::string path = TempPdfPath("dialog");
+  Queue queue(path);
+  QueuePrinter printer(queue);
+  auto dialog = fw::MakePrintDialog(printer);
+  dialog->show();
+  QApplication::processEvents();
+  auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+  ASSERT_NE(properties, nullptr);
+  bool picked = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* sheet = QApplication::activeModalWidget();
+    auto* sizes = sheet != nullptr ? sheet->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")) : nullptr;
+    if (sizes != nullptr) {
+      const int a5 = sizes->findData(QVariant::fromValue(QPageSize(QPageSize::A5)));
+      sizes->setCurrentIndex(a5);
+      picked = a5 >= 0;
+    }
+    if (sheet != nullptr) static_cast<QDialog*>(sheet)->accept();
+  });
+  properties->click();
+  ASSERT_TRUE(picked);
+  dialog->accept();
+  EXPECT_TRUE(PaperOf(printer).isEquivalentTo(QPageSize(QPageSize::A5)))
+      << PaperOf(printer).name().toStdString();
+}
+
+// A PDF file cannot make copies or put the last page first, so the dialog
+// does not offer them for it.
+TEST(DialogPrinter, APdfFileIsOfferedNoCopiesAndNoReversedOrder) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setCopyCount(3);
+  auto dialog = fw::MakePrintDialog(printer);
+  dialog->show();
+  QApplication::processEvents();
+  auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+  auto* reverse = dialog->findChild<QCheckBox*>(QStringLiteral("reverse"));
+  ASSERT_NE(copies, nullptr);
+  ASSERT_NE(reverse, nullptr);
+  EXPECT_FALSE(copies->isEnabled());
+  EXPECT_EQ(copies->value(), 1);
+  EXPECT_FALSE(reverse->isEnabled());
+  EXPECT_FALSE(reverse->isChecked());
+  dialog->accept();
+  EXPECT_EQ(printer.copyCount(), 1);
+  EXPECT_EQ(printer.pageOrder(), QPrinter::FirstPageFirst);
+}
+
+// The layer prints the chosen pages itself, so the queue is not asked to
+// pick them again out of the job; it is asked to put the last page first.
+TEST(DialogPrinter, TheQueueGetsTheJobOptionsWithoutThePageRange) {
+  const std::string path = TempPdfPath("options");
+  Queue queue(path);
+  {
+    auto printer = std::make_unique<QueuePrinter>(queue);
+    printer->setPrintRange(QPrinter::PageRange);
+    printer->setFromTo(2, 2);
+    printer->setPageOrder(QPrinter::LastPageFirst);
+    queue.engine.jobOptions = {"page-ranges", "2", "number-up", "1"};
+    PrintLines(*fw::Graphics::ForPrinter(std::move(printer)), 200);
+  }
+  std::filesystem::remove(path);
+  EXPECT_EQ(queue.engine.jobOptions, QStringList({"number-up", "1", "outputorder", "reverse"}));
+}
+
+// A printout that no window asked for carries the program's name.
+TEST(PrintedPages, WithNoWindowTheTitleIsTheProgramsName) {
+  fw::Application program;
+  program.PackageInfo = "The Program";
+  fw::RegisterApplication(&program);
+  const std::string path = TempPdfPath("untitled");
+  PrintLines(*fw::Graphics::ToPdfFile(path), 1);
+  fw::RegisterApplication(nullptr);
+  const PdfFacts pdf = ReadPdf(path);
+  std::filesystem::remove(path);
+  EXPECT_EQ(pdf.title, "The Program");
 }

@@ -213,6 +213,19 @@ TEST_F(DescriptionBarTest, ItsOwnMenuShowsAndPrintsForIt) {
   }
 }
 
+// Printed from its own bar while the rating window is in front, the
+// printout carries the description window's title.
+TEST_F(DescriptionBarTest, ItsPrintoutCarriesItsTitle) {
+  auto& printing = *services().printing;
+  printing.pdfPath = TempPdfPath("description-title");
+  QMenu* file = OpenMenuInBar(window(), "File");
+  ASSERT_NE(file, nullptr);
+  ChooseInMenu(*file, "Print", By::Mouse);
+  const PdfFacts pdf = ReadPdf(printing.pdfPath);
+  std::filesystem::remove(printing.pdfPath);
+  EXPECT_EQ(pdf.title, "Description");
+}
+
 TEST_F(DescriptionBarTest, TheRatingWindowsOwnMenuShowsPrintOffWhileTheDescriptionIsInFront) {
   ActivateByUser(window());
   QMenu* file = OpenMenuInBar(rating(), "File");

@@ -214,6 +214,32 @@ TEST_F(ResultsWndTest, PrintsOnceThenNothingToPrint) {
   EXPECT_EQ(services().messages->shown.size(), shown);
 }
 
+// The dialog's page range prints those pages of the report only, and the
+// printout carries the window's title.
+TEST_F(ResultsWndTest, PrintsThePagesChosenUnderTheWindowsTitle) {
+  CaseInput everything = SampleCase();
+  everything.items.clear();
+  for (int64_t item = 1; item <= 156; ++item) everything.items.push_back(item);
+  const std::vector<std::string> report = Words(RunCase(everything));
+  auto& printing = *services().printing;
+  printing.pdfPath = TempPdfPath("report-second-page");
+  printing.fromPage = printing.toPage = 2;
+  PressButton(*results(), "PrintBtn");
+  const PdfFacts pdf = ReadPdf(printing.pdfPath);
+  std::filesystem::remove(printing.pdfPath);
+  EXPECT_EQ(pdf.title, "OVRA Results");
+  ASSERT_EQ(pdf.pages, 1);
+  // A run of the report's words from after the first page, ending before its last line.
+  const std::vector<std::string> page = Words(pdf.pageText[0]);
+  ASSERT_FALSE(page.empty());
+  const auto at = std::search(report.begin(), report.end(), page.begin(), page.end());
+  ASSERT_NE(at, report.end());
+  EXPECT_EQ(pdf.pageText[0].find("Student name"), std::string::npos);
+  EXPECT_GT(at, report.begin());
+  EXPECT_LT(at + static_cast<std::ptrdiff_t>(page.size()), report.end());
+  EXPECT_EQ(ovra::App::Instance().dirty, "no");
+}
+
 TEST_F(ResultsWndTest, RequestsDeliveredWhileTheReportPrintsStartNothing) {
   const std::string report = RunCase(SampleCase());
   ActivateByUser(rating());

@@ -85,6 +85,7 @@ PdfFacts ReadPdf(const std::string& path) {
   std::string info = Run("pdfinfo '" + path + "' 2>/dev/null");
   facts.pages = std::atoi(Field(info, "Pages").c_str());
   facts.pageSize = Field(info, "Page size");
+  facts.title = Field(info, "Title");
   std::string text = WithoutLigatures(Run("pdftotext -layout '" + path + "' - 2>/dev/null"));
   size_t start = 0;
   for (int page = 0; page < facts.pages; ++page) {

@@ -15,6 +15,7 @@ struct PdfBox {
 
 struct PdfFacts {
   int pages = 0;
+  std::string title;                  // the document's Title
   std::string pageSize;               // as pdfinfo reports it, e.g. "612 x 792 pts (letter)"
   std::vector<std::string> pageText;  // one text per page, ligatures spelt out
   double pageWidth = 0;               // of the first page, in points

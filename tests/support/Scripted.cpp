@@ -40,7 +40,7 @@ std::unique_ptr<fw::Graphics> ScriptedPrinting::OpenPrinterDialog() {
   }
   if (pdfPath.empty()) return nullptr;
   if (whenPrinting) std::exchange(whenPrinting, nullptr)();
-  return fw::Graphics::ToPdfFile(pdfPath, paper);
+  return fw::Graphics::ToPdfFile(pdfPath, paper, fromPage, toPage);
 }
 
 void VirtualClock::StartSingleShot(int64_t periodMs, std::function<void()> fire) {

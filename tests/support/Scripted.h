@@ -37,6 +37,9 @@ class ScriptedPrinting : public fw::PrintService {
 
   std::string pdfPath;  // empty: the user cancels
   std::string paper = "Letter";
+  // The page range chosen under the dialog's options; 0: every page.
+  int fromPage = 0;
+  int toPage = 0;
   // As a real dialog does: it takes the keyboard focus while it is open.
   bool takesFocus = false;
   // Runs once, as the dialog hands over the printer.

@@ -1,0 +1,67 @@
+#include "framework/PrintDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QSpinBox>
+
+namespace fw {
+namespace {
+
+// The dialog's own controls for copies, collation and the page order, found
+// by the names the toolkit gives them. A file has one copy, first page first.
+void OfferWhatTheOutputMakes(QPrintDialog& dialog, const QPrinter& printer) {
+  const bool file = printer.outputFormat() != QPrinter::NativeFormat;
+  if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
+    if (file) copies->setValue(1);
+    copies->setEnabled(!file);
+  }
+  if (auto* collate = dialog.findChild<QCheckBox*>(QStringLiteral("collate"))) collate->setEnabled(!file);
+  if (auto* reverse = dialog.findChild<QCheckBox*>(QStringLiteral("reverse"))) {
+    if (file) reverse->setChecked(false);
+    reverse->setEnabled(!file);
+  }
+}
+
+// Brings the offer up to date as the dialog shows, after the dialog has
+// filled its controls from the printer again.
+class OfferOnShow : public QObject {
+ public:
+  OfferOnShow(QPrintDialog& dialog, const QPrinter& printer) : QObject(&dialog), dialog_(dialog), printer_(printer) {
+    dialog.installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Show) OfferWhatTheOutputMakes(dialog_, printer_);
+    return false;
+  }
+
+ private:
+  QPrintDialog& dialog_;
+  const QPrinter& printer_;
+};
+
+}  // namespace
+
+DialogPrinter::DialogPrinter() : QPrinter(QPrinter::HighResolution) {}
+
+bool DialogPrinter::setPageLayout(const QPageLayout& layout) {
+  if (QPrinter::setPageLayout(layout)) return true;
+  const bool paper = setPageSize(layout.pageSize());
+  setPageOrientation(layout.orientation());
+  return paper;
+}
+
+std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer) {
+  auto dialog = std::make_unique<QPrintDialog>(&printer, nullptr);
+  QPrintDialog* shown = dialog.get();
+  // The dialog switches the printer's output with the chosen entry first.
+  if (auto* printers = shown->findChild<QComboBox*>(QStringLiteral("printers")))
+    QObject::connect(printers, &QComboBox::currentIndexChanged, shown,
+                     [shown, &printer] { OfferWhatTheOutputMakes(*shown, printer); });
+  new OfferOnShow(*shown, printer);  // owned by the dialog
+  return dialog;
+}
+
+}  // namespace fw
