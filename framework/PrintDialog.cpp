@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QSpinBox>
 
@@ -29,7 +31,8 @@ void OfferWhatTheOutputMakes(QPrintDialog& dialog, const QPrinter& printer) {
 // filled its controls from the printer again.
 class OfferOnShow : public QObject {
  public:
-  OfferOnShow(QPrintDialog& dialog, const QPrinter& printer) : QObject(&dialog), dialog_(dialog), printer_(printer) {
+  OfferOnShow(QPrintDialog& dialog, const QPrinter& printer)
+      : QObject(&dialog), dialog_(dialog), printer_(printer) {
     dialog.installEventFilter(this);
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -60,6 +63,13 @@ std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer) {
   if (auto* printers = shown->findChild<QComboBox*>(QStringLiteral("printers")))
     QObject::connect(printers, &QComboBox::currentIndexChanged, shown,
                      [shown, &printer] { OfferWhatTheOutputMakes(*shown, printer); });
+  // Print checks the Pages field against the printer's page ranges, which
+  // the dialog sets only after that check: each edit sets them, so that a
+  // good text passes and a bad one is still refused.
+  if (auto* pages = shown->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit")))
+    QObject::connect(pages, &QLineEdit::textChanged, shown, [&printer](const QString& text) {
+      printer.setPageRanges(QPageRanges::fromString(text));
+    });
   new OfferOnShow(*shown, printer);  // owned by the dialog
   return dialog;
 }

@@ -73,7 +73,8 @@ void SetUpJob(QPrinter& printer) {
   QStringList kept;
   for (qsizetype i = 0; i + 1 < options.size(); i += 2)
     if (options[i] != QLatin1String("page-ranges")) kept << options[i] << options[i + 1];
-  if (printer.pageOrder() == QPrinter::LastPageFirst) kept << QStringLiteral("outputorder") << QStringLiteral("reverse");
+  if (printer.pageOrder() == QPrinter::LastPageFirst)
+    kept << QStringLiteral("outputorder") << QStringLiteral("reverse");
   if (kept != options) engine->setProperty(kServerJobOptions, kept);
 }
 

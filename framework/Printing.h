@@ -26,8 +26,8 @@ struct Edges {
 struct PageFrame {
   double width = 0;  // of the paper, as it lies
   double height = 0;
-  Edges unprintable;   // the printer's own margins
-  Edges margins;       // the page's: half an inch, or the printer's own where larger
+  Edges unprintable;  // the printer's own margins
+  Edges margins;      // the page's: half an inch, or the printer's own where larger
 };
 
 // Reads a printer's page layout in points, whatever units it holds.

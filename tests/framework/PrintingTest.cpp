@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPageSize>
@@ -10,7 +12,9 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
@@ -246,9 +250,9 @@ class QueueEngine : public QPrintEngine {
  public:
   QueueEngine(QPrintEngine& pdf, double margin) : pdf_(pdf), margin_(margin) {
     const QMarginsF least(margin, margin, margin, margin);
-    pdf_.setProperty(PPK_QPageLayout, QVariant::fromValue(QPageLayout(QPageSize(QPageSize::Letter),
-                                                                      QPageLayout::Portrait, least,
-                                                                      QPageLayout::Point, least)));
+    pdf_.setProperty(PPK_QPageLayout,
+                     QVariant::fromValue(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                     least, QPageLayout::Point, least)));
   }
   void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
     if (key == kJobOptions) {
@@ -372,6 +376,44 @@ TEST(DialogPrinter, APdfFileIsOfferedNoCopiesAndNoReversedOrder) {
   dialog->accept();
   EXPECT_EQ(printer.copyCount(), 1);
   EXPECT_EQ(printer.pageOrder(), QPrinter::FirstPageFirst);
+}
+
+// Pages typed in the dialog's Pages field are taken; a text that names no
+// pages is refused as the dialog refuses it.
+TEST(DialogPrinter, ThePagesTypedInThePagesFieldAreTaken) {
+  struct Case {
+    const char* typed;
+    bool taken;
+  };
+  for (const Case c : {Case{"2,4", true}, Case{"3-", false}}) {
+    SCOPED_TRACE(c.typed);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    auto dialog = fw::MakePrintDialog(printer);
+    dialog->show();
+    QApplication::processEvents();
+    auto* pages = dialog->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(field, nullptr);
+    pages->setChecked(true);
+    QTest::keyClicks(field, c.typed);
+    bool refused = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        refused = true;
+        box->reject();
+      }
+    });
+    dialog->accept();
+    QApplication::processEvents();
+    EXPECT_EQ(refused, !c.taken);
+    EXPECT_EQ(dialog->result() == QDialog::Accepted, c.taken);
+    if (c.taken) {
+      EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+      EXPECT_EQ(printer.pageRanges().toString(), QStringLiteral("2,4"));
+    }
+  }
 }
 
 // The layer prints the chosen pages itself, so the queue is not asked to
