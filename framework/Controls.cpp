@@ -346,8 +346,21 @@ void TextField::Apply(const ControlProps& props) {
 
 namespace {
 
+// Every character that ends a line: LF, VT, FF, CR, NEL and the two
+// Unicode separators. A field would show NEL as a box.
 bool IsLineBreak(QChar c) {
-  return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+  switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Outside text as one line: each line break (CR LF being one) becomes a

@@ -221,6 +221,13 @@ TEST_F(PasteTest, TheNameFieldTakesOneLineOfPlainText) {
            {QStringLiteral("a\u2028b\u2029"), "a b"},
            {"a\n\nb", "a  b"},
            {"\n", ""},  // nothing left to insert: the selection stays
+           {QStringLiteral("a\vb\fc\u0085d"), "a b c d"},
+           {"hello\v", "hello"},
+           {"hello\f", "hello"},
+           {QStringLiteral("hello\u0085"), "hello"},
+           {QStringLiteral("a\r\n\u0085"), "a "},  // CR LF is one break, NEL the last
+           {QStringLiteral("a\u0085\r\n"), "a "},  // CR LF is the last break
+           {"a\n\r\fb", "a   b"},                  // LF CR is two breaks
        })
     offers.push_back({Offer::Text, text, inserted});
   ExpectPasteWorks(rating(), rating().NameFld(), offers);
