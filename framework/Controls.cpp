@@ -436,6 +436,9 @@ void TextFieldWidget::dropEvent(QDropEvent* event) {
   if (!text.isEmpty()) line.setText(text);
   QDropEvent converted(event->position(), event->possibleActions(), &line, event->buttons(),
                        event->modifiers());
+  // A drop at the cursor moves it nowhere, so the toolkit would add the text
+  // to the typing just before it.
+  if (!text.isEmpty() && !isReadOnly()) EndUndoStep();
   QLineEdit::dropEvent(&converted);
   event->setDropAction(converted.dropAction());
   event->setAccepted(converted.isAccepted());
