@@ -348,8 +348,21 @@ void TextField::Apply(const ControlProps& props) {
 
 namespace {
 
+// Every character that ends a line: LF, VT, FF, CR, NEL and the two
+// Unicode separators. A field would show NEL as a box.
 bool IsLineBreak(QChar c) {
-  return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+  switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Outside text as one line: each line break (CR LF being one) becomes a
@@ -425,6 +438,9 @@ void TextFieldWidget::dropEvent(QDropEvent* event) {
   if (!text.isEmpty()) line.setText(text);
   QDropEvent converted(event->position(), event->possibleActions(), &line, event->buttons(),
                        event->modifiers());
+  // A drop at the cursor moves it nowhere, so the toolkit would add the text
+  // to the typing just before it.
+  if (!text.isEmpty() && !isReadOnly()) EndUndoStep();
   QLineEdit::dropEvent(&converted);
   event->setDropAction(converted.dropAction());
   event->setAccepted(converted.isAccepted());

@@ -109,14 +109,18 @@ class PasteTest : public ProgramTest {
     if (menu != nullptr && menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);  // Paste was disabled
   }
 
-  // Drops what the clipboard offers, as a drag from another program does.
-  static void DropFromClipboard(QWidget* w) {
+  // Drops what the clipboard offers, as a drag from another program does:
+  // the window hands the control an enter, a move to the same spot, and the
+  // drop.
+  static void DropFromClipboard(QWidget* w, QPoint at) {
     QWidget* surface = Surface(w);
     const QMimeData* offered = QApplication::clipboard()->mimeData();
-    const QPoint at(8, 8);
     QDragEnterEvent enter(at, Qt::CopyAction, offered, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &enter);
     if (!enter.isAccepted()) return;  // refused: the drag would not drop here
+    QDragMoveEvent move(at, Qt::CopyAction, offered, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &move);
+    if (!move.isAccepted()) return;
     QDropEvent drop(at, Qt::CopyAction, offered, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(surface, &drop);
   }
@@ -141,7 +145,7 @@ class PasteTest : public ProgramTest {
         {"context menu", QClipboard::Clipboard, true, PasteFromOwnMenu},
         {"middle click", QClipboard::Selection, false,
          [](QWidget* w) { QTest::mouseClick(Surface(w), Qt::MiddleButton, Qt::NoModifier, QPoint(8, 8)); }},
-        {"drop", QClipboard::Clipboard, false, DropFromClipboard},
+        {"drop", QClipboard::Clipboard, false, [](QWidget* w) { DropFromClipboard(w, QPoint(8, 8)); }},
     };
   }
 
@@ -221,6 +225,13 @@ TEST_F(PasteTest, TheNameFieldTakesOneLineOfPlainText) {
            {QStringLiteral("a\u2028b\u2029"), "a b"},
            {"a\n\nb", "a  b"},
            {"\n", ""},  // nothing left to insert: the selection stays
+           {QStringLiteral("a\vb\fc\u0085d"), "a b c d"},
+           {"hello\v", "hello"},
+           {"hello\f", "hello"},
+           {QStringLiteral("hello\u0085"), "hello"},
+           {QStringLiteral("a\r\n\u0085"), "a "},  // CR LF is one break, NEL the last
+           {QStringLiteral("a\u0085\r\n"), "a "},  // CR LF is the last break
+           {"a\n\r\fb", "a   b"},                  // LF CR is two breaks
        })
     offers.push_back({Offer::Text, text, inserted});
   ExpectPasteWorks(rating(), rating().NameFld(), offers);
@@ -247,6 +258,24 @@ TEST_F(PasteTest, APasteIntoTheNameFieldIsOneUndoStep) {
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Contents(field), typed);
   }
+}
+
+// Typing, then a drop at the cursor: the drag moves the cursor nowhere, yet
+// the drop is a step of its own.
+TEST_F(PasteTest, ADropAtTheCursorAfterTypingIsItsOwnUndoStep) {
+  PressButton(rating(), "EnterBtn");
+  QWidget* field = rating().NameFld().Widget();
+  FocusIn(rating(), field);
+  SetContents(field, "");
+  QTest::keyClicks(field, "Sam");
+  Hold({Offer::Text, "hello\n", "hello"}, QClipboard::Clipboard);
+  DropFromClipboard(field, QPoint(field->width() - 2, field->height() / 2));  // past the text's end
+  ProcessEvents();
+  ASSERT_EQ(Contents(field), QString("Samhello"));
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Contents(field), QString("Sam"));
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Contents(field), QString());
 }
 
 // The report shows the name on its own line, whole: no part of it starts a
