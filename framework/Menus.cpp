@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -139,7 +140,32 @@ void StandardEdit(const Window* window, bool ownBar, const std::string& name) {
   }
 }
 
-void AddItems(QMenu& target, MenuItem& menu, bool appleItems) {
+// The access keys of one level: the titles of a bar, or the items of a menu.
+// Each caption gets its first letter that no earlier one of the level has,
+// and shows its text literally all the same.
+class AccessKeys {
+ public:
+  QString Caption(const std::string& caption) {
+    const QString text = ToQt(caption);
+    QString marked;
+    bool keyed = false;
+    for (QChar c : text) {
+      if (!keyed && c.isLetter() && !used_.contains(c.toUpper())) {
+        used_.insert(c.toUpper());
+        marked += QLatin1Char('&');
+        keyed = true;
+      }
+      if (c == QLatin1Char('&')) marked += c;
+      marked += c;
+    }
+    return marked;
+  }
+
+ private:
+  QSet<QChar> used_;  // as the toolkit matches them, in upper case
+};
+
+void AddItems(QMenu& target, MenuItem& menu, bool appleItems, AccessKeys& keys) {
   for (size_t i = 0; i < menu.Count(); ++i) {
     MenuItem& item = menu.Item(i);
     bool isApple = dynamic_cast<AppleMenuItem*>(&item) != nullptr;
@@ -147,6 +173,8 @@ void AddItems(QMenu& target, MenuItem& menu, bool appleItems) {
     if (item.Value == "-") {
       target.addSeparator();
     } else if (!item.Value.empty()) {  // an item without a caption is not shown
+      // An item is shown in one menu only, so every bar gives it the same key.
+      item.Action()->setText(keys.Caption(item.Value));
       target.addAction(item.Action());
     }
   }
@@ -225,21 +253,29 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
       QTimer::singleShot(0, qApp, [closed = QPointer<QMenu>(menu)] { ForgetClosedMenu(closed); });
     });
   };
-  auto* appMenu = new QMenu(CaptionToQt(applicationMenuTitle), qbar);
-  for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Item(m), true);
+  AccessKeys titleKeys;
+  auto* appMenu = new QMenu(qbar);
+  AccessKeys appItemKeys;
+  for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Item(m), true, appItemKeys);
   if (!appMenu->isEmpty()) {
+    appMenu->setTitle(titleKeys.Caption(applicationMenuTitle));
     qbar->addMenu(appMenu);
     connectRefresh(appMenu);
+  } else {
+    delete appMenu;
   }
   for (size_t m = 0; m < bar->Count(); ++m) {
     MenuItem& menu = bar->Item(m);
-    auto* qmenu = new QMenu(CaptionToQt(menu.Value), qbar);
-    AddItems(*qmenu, menu, false);
+    if (!menu.Visible) continue;
+    auto* qmenu = new QMenu(qbar);
+    AccessKeys itemKeys;
+    AddItems(*qmenu, menu, false, itemKeys);
     // A menu with no title and no items is not shown.
-    if (!menu.Visible || (menu.Value.empty() && qmenu->isEmpty())) {
+    if (menu.Value.empty() && qmenu->isEmpty()) {
       delete qmenu;
       continue;
     }
+    qmenu->setTitle(titleKeys.Caption(menu.Value));
     qbar->addMenu(qmenu);
     connectRefresh(qmenu);
   }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyle>
@@ -87,6 +88,29 @@ TEST_F(MenuTest, BarHasItsMenusAndItemsInOrder) {
   }
   EXPECT_NE(dynamic_cast<fw::QuitMenuItem*>(bar.Find("FileQuit")), nullptr);
   EXPECT_NE(dynamic_cast<fw::AppleMenuItem*>(bar.Find("UntitledMenu5")), nullptr);
+}
+
+TEST_F(MenuTest, EveryShownMenuAndItemHasItsAccessKey) {
+  // As the toolkit gets them: "&" before the access key.
+  const std::vector<std::vector<std::string>> expected = {
+      {"&OVRA Zorevodav", "&About OVRA Zorevodav"},
+      {"&File", "&Print", "&Quit"},
+      {"&Edit", "&Undo", "-", "&Cut", "C&opy", "&Paste"},
+      {"&Window", "&Control", "&Description", "&About OVRA Zorevodav"},
+  };
+  AdvanceClock(4000);  // the rating window comes up too
+  for (fw::Window* window : fw::WindowRegistry::OpenWindows()) {
+    SCOPED_TRACE(window->Title());
+    auto* bar = window->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::vector<std::string>> texts;
+    for (QAction* title : bar->actions()) {
+      texts.push_back({title->text().toStdString()});
+      for (QAction* item : title->menu()->actions())
+        texts.back().push_back(item->isSeparator() ? "-" : item->text().toStdString());
+    }
+    EXPECT_EQ(texts, expected);
+  }
 }
 
 TEST_F(MenuTest, AccessorsFindTheirItems) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
 #include "info/AboutWnd.h"
 #include "info/DescriptionWnd.h"
 #include "tests/rating/RatingFixture.h"
@@ -38,6 +42,30 @@ TEST_F(MenusAndClosingTest, WindowMenuOpensTheDescriptionAndAboutWindows) {
     EXPECT_EQ(fw::WindowRegistry::Frontmost(), &ovra::AboutWnd::Instance());
   }
   EXPECT_TRUE(services().messages->shown.empty());
+}
+
+TEST_F(MenusAndClosingTest, AltAndALetterOpensItsMenuAndTypesNothing) {
+  PressButton(window(), "EnterBtn");
+  TypeText(window(), "NameFld", "Kim");
+  QWidget* field = window().NameFld().Widget();
+  const std::pair<char, const char*> keys[] = {
+      {'O', "OVRA Zorevodav"}, {'F', "File"}, {'E', "Edit"}, {'W', "Window"}};
+  for (const auto& [letter, title] : keys) {
+    SCOPED_TRACE(title);
+    QMenu* menu = OpenMenuByAccessKey(window(), letter);
+    EXPECT_EQ(window().NameFld().Text(), "Kim");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(MenuTitle(*menu), title);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(QApplication::focusWidget(), field);
+  }
+  // An item's own letter chooses it.
+  QMenu* windows = OpenMenuByAccessKey(window(), 'W');
+  ASSERT_NE(windows, nullptr);
+  ChooseByAccessKey(*windows, 'd');
+  EXPECT_NE(fw::OpenInstance<ovra::DescriptionWnd>(), nullptr);
+  EXPECT_EQ(window().NameFld().Text(), "Kim");
 }
 
 TEST_F(MenusAndClosingTest, ClosingQuitsWithoutAQuestionWhateverIsEntered) {

@@ -64,6 +64,18 @@ bool EnabledInMenu(QMenu& menu, const std::string& caption);
 enum class By { Mouse, Keys };
 void ChooseInMenu(QMenu& menu, const std::string& caption, By by);
 
+// The menus from the keyboard, the keys going where the window's keyboard
+// goes. Each returns the menu that opened, or nullptr (and a failure).
+// Alt and the letter:
+QMenu* OpenMenuByAccessKey(fw::Window& window, char letter);
+// Alt pressed and released alone, Right along the bar to the title, Down:
+QMenu* OpenMenuByArrows(fw::Window& window, const std::string& title);
+// The title the open menu shows in its bar.
+std::string MenuTitle(const QMenu& menu);
+// Presses the letter in the open menu, as a user picks an item by its access
+// key; fails the test when the menu stays open.
+void ChooseByAccessKey(QMenu& menu, char letter);
+
 // A dark desktop theme for the life of the object.
 class DarkTheme {
  public:
