@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyle>
@@ -99,17 +98,10 @@ TEST_F(MenuTest, EveryShownMenuAndItemHasItsAccessKey) {
       {"&Window", "&Control", "&Description", "&About OVRA Zorevodav"},
   };
   AdvanceClock(4000);  // the rating window comes up too
+  ASSERT_EQ(fw::WindowRegistry::OpenWindows().size(), 2u);
   for (fw::Window* window : fw::WindowRegistry::OpenWindows()) {
     SCOPED_TRACE(window->Title());
-    auto* bar = window->Widget()->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    std::vector<std::vector<std::string>> texts;
-    for (QAction* title : bar->actions()) {
-      texts.push_back({title->text().toStdString()});
-      for (QAction* item : title->menu()->actions())
-        texts.back().push_back(item->isSeparator() ? "-" : item->text().toStdString());
-    }
-    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(MenuBarTexts(*window), expected);
   }
 }
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -105,18 +103,6 @@ class MenuKeysTest : public ::testing::Test {
   FieldWnd& window() { return fw::ImplicitInstance<FieldWnd>(); }
   fw::TextField& field() { return window().ControlAs<fw::TextField>("Field"); }
 
-  // What the window's bar holds: each title, then its items, as the toolkit
-  // gets them ("&" before the access key, "&&" for a literal "&").
-  std::vector<std::vector<std::string>> BarTexts() {
-    std::vector<std::vector<std::string>> texts;
-    for (QAction* title : window().Widget()->findChild<QMenuBar*>()->actions()) {
-      texts.push_back({title->text().toStdString()});
-      for (QAction* item : title->menu()->actions())
-        texts.back().push_back(item->isSeparator() ? "-" : item->text().toStdString());
-    }
-    return texts;
-  }
-
  private:
   fw::Application app_;
   fw::MenuBar bar_;
@@ -133,7 +119,7 @@ TEST_F(MenuKeysTest, EachTitleAndItemTakesTheFirstLetterFreeAtItsLevel) {
       {"Spot", "&Go"},  // every letter taken
       {"&Hue", "&Tint"},
   };
-  EXPECT_EQ(BarTexts(), expected);
+  EXPECT_EQ(MenuBarTexts(window()), expected);
 }
 
 TEST_F(MenuKeysTest, AltAndTheLetterOpensTheMenuAndTheItemsLetterChoosesIt) {

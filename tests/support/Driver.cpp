@@ -280,6 +280,18 @@ QMenu* OpenMenuByArrows(fw::Window& window, const std::string& title) {
 
 std::string MenuTitle(const QMenu& menu) { return Shown(*menu.menuAction()); }
 
+std::vector<std::vector<std::string>> MenuBarTexts(fw::Window& window) {
+  std::vector<std::vector<std::string>> texts;
+  auto* bar = window.Widget()->findChild<QMenuBar*>();
+  if (bar == nullptr) ADD_FAILURE() << "the window has no menu bar";
+  for (QAction* title : bar != nullptr ? bar->actions() : QList<QAction*>()) {
+    texts.push_back({title->text().toStdString()});
+    for (QAction* item : title->menu()->actions())
+      texts.back().push_back(item->isSeparator() ? "-" : item->text().toStdString());
+  }
+  return texts;
+}
+
 void ChooseByAccessKey(QMenu& menu, char letter) {
   QTest::keyClick(&menu, letter);
   if (menu.isVisible()) {

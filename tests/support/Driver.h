@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/Menus.h"
 #include "framework/Window.h"
@@ -72,6 +73,10 @@ QMenu* OpenMenuByAccessKey(fw::Window& window, char letter);
 QMenu* OpenMenuByArrows(fw::Window& window, const std::string& title);
 // The title the open menu shows in its bar.
 std::string MenuTitle(const QMenu& menu);
+// What the window's bar holds: per menu its title, then its items ("-" for a
+// separator), as the toolkit gets them: "&" before an access key, "&&" for a
+// literal "&".
+std::vector<std::vector<std::string>> MenuBarTexts(fw::Window& window);
 // Presses the letter in the open menu, as a user picks an item by its access
 // key; fails the test when the menu stays open.
 void ChooseByAccessKey(QMenu& menu, char letter);
