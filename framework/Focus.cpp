@@ -43,8 +43,16 @@ FocusKeeper::~FocusKeeper() {
   had_->setFocus(Qt::OtherFocusReason);
 }
 
+void WatchFocus() { LastFocus(); }
+
+QWidget* FocusBeforeMenu(QWidget* window) {
+  QWidget* focus = window->focusWidget();
+  if (!IsMenu(focus)) return focus;
+  QWidget* last = LastFocus();
+  return last != nullptr && last->window() == window ? last : nullptr;
+}
+
 void RestoreFocusAfterMenu(QWidget* window, QWidget* had) {
-  LastFocus();  // start watching before the first menu opens
   // Once the menu is gone: a menu dismissed with Esc leaves the window's focus
   // on its bar, where Copy has nothing to copy and typing goes nowhere.
   QTimer::singleShot(0, qApp, [window = QPointer<QWidget>(window), had = QPointer<QWidget>(had)] {

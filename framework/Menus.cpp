@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -45,8 +46,10 @@ void ForEachItem(const MenuItem& menu, const F& visit) {
 struct BarMenu {
   QPointer<QMenu> menu;
   QPointer<QWidget> window;
-  QPointer<QWidget> focus;  // the window's focus control as the menu opened
-  bool open = false;        // false from aboutToHide on, while a choice may follow
+  // The window's focus control as the menu opened: from the keyboard, the
+  // one that had the focus before the bar took it.
+  QPointer<QWidget> focus;
+  bool open = false;  // false from aboutToHide on, while a choice may follow
 };
 
 BarMenu& LastBarMenu() {
@@ -83,20 +86,23 @@ void ForgetClosedMenu(const QPointer<QMenu>& closed) {
   if (LastBarMenu().menu == closed && !LastBarMenu().open) LastBarMenu() = {};
 }
 
-// The window's text control with the keyboard focus, if any. For a menu of
-// its own bar, a window the desktop has not activated yet counts the control
-// that will have the focus.
-QWidget* FocusedText(const Window* window, bool ownBar) {
-  if (window == nullptr) return nullptr;
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr || focus->window() != window->Widget())
-    focus = ownBar ? window->Widget()->focusWidget() : nullptr;
-  if (qobject_cast<QTextEdit*>(focus) || qobject_cast<QLineEdit*>(focus)) return focus;
+// The control the Edit items serve: the one with the keyboard focus or, for a
+// menu of a window's own bar, the one that window had focused as the menu
+// opened. From the keyboard the bar has taken the focus by then, and a
+// window the desktop has not activated yet has its focus still to come.
+QWidget* ServedControl(const QPointer<QWidget>& barMenuFocus, bool ownBar) {
+  return ownBar ? barMenuFocus.data() : QApplication::focusWidget();
+}
+
+// The control if it is a text control of the window, else nullptr.
+QWidget* TextOf(const Window* window, QWidget* control) {
+  if (window == nullptr || control == nullptr || control->window() != window->Widget()) return nullptr;
+  if (qobject_cast<QTextEdit*>(control) || qobject_cast<QLineEdit*>(control)) return control;
   return nullptr;
 }
 
 void EnableEditItems(MenuBar& bar) {
-  QWidget* focus = FocusedText(MenuWindow(), BarMenuWindow(false) != nullptr);
+  QWidget* focus = TextOf(MenuWindow(), ServedControl(LastBarMenu().focus, BarMenuWindow(false) != nullptr));
   if (focus == nullptr) return;
   bool selection = false;
   bool editable = false;
@@ -119,9 +125,8 @@ void EnableEditItems(MenuBar& bar) {
   enable("EditUndo", undo);
 }
 
-// Copy, Cut, Paste and Undo on the window's focused text control.
-void StandardEdit(const Window* window, bool ownBar, const std::string& name) {
-  QWidget* focus = FocusedText(window, ownBar);
+// Copy, Cut, Paste and Undo on the text control the menus serve.
+void StandardEdit(QWidget* focus, const std::string& name) {
   if (focus == nullptr) return;
   if (auto* area = qobject_cast<QTextEdit*>(focus)) {
     if (name == "EditCopy") area->copy();
@@ -139,7 +144,32 @@ void StandardEdit(const Window* window, bool ownBar, const std::string& name) {
   }
 }
 
-void AddItems(QMenu& target, MenuItem& menu, bool appleItems) {
+// The access keys of one level: the titles of a bar, or the items of a menu.
+// Each caption gets its first letter that no earlier one of the level has,
+// and shows its text literally all the same.
+class AccessKeys {
+ public:
+  QString Caption(const std::string& caption) {
+    const QString text = ToQt(caption);
+    QString marked;
+    bool keyed = false;
+    for (QChar c : text) {
+      if (!keyed && c.isLetter() && !used_.contains(c.toUpper())) {
+        used_.insert(c.toUpper());
+        marked += QLatin1Char('&');
+        keyed = true;
+      }
+      if (c == QLatin1Char('&')) marked += c;
+      marked += c;
+    }
+    return marked;
+  }
+
+ private:
+  QSet<QChar> used_;  // as the toolkit matches them, in upper case
+};
+
+void AddItems(QMenu& target, MenuItem& menu, bool appleItems, AccessKeys& keys) {
   for (size_t i = 0; i < menu.Count(); ++i) {
     MenuItem& item = menu.Item(i);
     bool isApple = dynamic_cast<AppleMenuItem*>(&item) != nullptr;
@@ -147,6 +177,8 @@ void AddItems(QMenu& target, MenuItem& menu, bool appleItems) {
     if (item.Value == "-") {
       target.addSeparator();
     } else if (!item.Value.empty()) {  // an item without a caption is not shown
+      // An item is shown in one menu only, so every bar gives it the same key.
+      item.Action()->setText(keys.Caption(item.Value));
       target.addAction(item.Action());
     }
   }
@@ -214,7 +246,7 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
   auto connectRefresh = [&window](QMenu* menu) {
     // The menu dies with the window's bar, so the window outlives these.
     QObject::connect(menu, &QMenu::aboutToShow, [menu, owner = &window] {
-      LastBarMenu() = {menu, owner, owner->focusWidget(), true};
+      LastBarMenu() = {menu, owner, FocusBeforeMenu(owner), true};
       RefreshMenus();
     });
     QObject::connect(menu, &QMenu::aboutToHide, [menu, owner = &window] {
@@ -225,21 +257,30 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
       QTimer::singleShot(0, qApp, [closed = QPointer<QMenu>(menu)] { ForgetClosedMenu(closed); });
     });
   };
-  auto* appMenu = new QMenu(CaptionToQt(applicationMenuTitle), qbar);
-  for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Item(m), true);
+  WatchFocus();
+  AccessKeys titleKeys;
+  auto* appMenu = new QMenu(qbar);
+  AccessKeys appItemKeys;
+  for (size_t m = 0; m < bar->Count(); ++m) AddItems(*appMenu, bar->Item(m), true, appItemKeys);
   if (!appMenu->isEmpty()) {
+    appMenu->setTitle(titleKeys.Caption(applicationMenuTitle));
     qbar->addMenu(appMenu);
     connectRefresh(appMenu);
+  } else {
+    delete appMenu;
   }
   for (size_t m = 0; m < bar->Count(); ++m) {
     MenuItem& menu = bar->Item(m);
-    auto* qmenu = new QMenu(CaptionToQt(menu.Value), qbar);
-    AddItems(*qmenu, menu, false);
+    if (!menu.Visible) continue;
+    auto* qmenu = new QMenu(qbar);
+    AccessKeys itemKeys;
+    AddItems(*qmenu, menu, false, itemKeys);
     // A menu with no title and no items is not shown.
-    if (!menu.Visible || (menu.Value.empty() && qmenu->isEmpty())) {
+    if (menu.Value.empty() && qmenu->isEmpty()) {
       delete qmenu;
       continue;
     }
+    qmenu->setTitle(titleKeys.Caption(menu.Value));
     qbar->addMenu(qmenu);
     connectRefresh(qmenu);
   }
@@ -265,6 +306,7 @@ void ChooseMenuItem(MenuItem& item) {
   Window* owner = BarMenuWindow(true);
   Window* target = owner != nullptr ? owner : WindowRegistry::Frontmost();
   const QPointer<QWidget> targetWidget = target != nullptr ? target->Widget() : nullptr;
+  const QPointer<QWidget> barMenuFocus = LastBarMenu().focus;
   // A closed menu's claim ends with its choice: what the handler shows or
   // activates has the menus from then on.
   if (!LastBarMenu().open) LastBarMenu() = {};
@@ -279,7 +321,7 @@ void ChooseMenuItem(MenuItem& item) {
     Quit(0);
     return;
   }
-  StandardEdit(OpenWindowOf(targetWidget), owner != nullptr, item.Name);
+  StandardEdit(TextOf(OpenWindowOf(targetWidget), ServedControl(barMenuFocus, owner != nullptr)), item.Name);
 }
 
 }  // namespace fw

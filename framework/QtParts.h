@@ -37,6 +37,13 @@ class FocusKeeper {
   QPointer<QWidget> had_;
 };
 
+// Starts following the keyboard focus, before any menu bar can take it.
+void WatchFocus();
+// The control with the window's keyboard focus or, while the window's menu
+// bar has it (taken from the keyboard), the control that had it before;
+// nullptr when there is none.
+QWidget* FocusBeforeMenu(QWidget* window);
+
 // Once a menu of the window's own bar is gone, gives the window's focus back
 // to the control that had it (had, as the menu opened) where the menu left it
 // on the bar or nowhere: in an active window, and in one the desktop

@@ -89,6 +89,22 @@ TEST_F(MenuTest, BarHasItsMenusAndItemsInOrder) {
   EXPECT_NE(dynamic_cast<fw::AppleMenuItem*>(bar.Find("UntitledMenu5")), nullptr);
 }
 
+TEST_F(MenuTest, EveryShownMenuAndItemHasItsAccessKey) {
+  // As the toolkit gets them: "&" before the access key.
+  const std::vector<std::vector<std::string>> expected = {
+      {"&OVRA Zorevodav", "&About OVRA Zorevodav"},
+      {"&File", "&Print", "&Quit"},
+      {"&Edit", "&Undo", "-", "&Cut", "C&opy", "&Paste"},
+      {"&Window", "&Control", "&Description", "&About OVRA Zorevodav"},
+  };
+  AdvanceClock(4000);  // the rating window comes up too
+  ASSERT_EQ(fw::WindowRegistry::OpenWindows().size(), 2u);
+  for (fw::Window* window : fw::WindowRegistry::OpenWindows()) {
+    SCOPED_TRACE(window->Title());
+    EXPECT_EQ(MenuBarTexts(*window), expected);
+  }
+}
+
 TEST_F(MenuTest, AccessorsFindTheirItems) {
   EXPECT_EQ(&ovra::FilePrint(), ovra::Menu::Instance().Find("FilePrint"));
   EXPECT_EQ(&ovra::ControlMenuItem(), ovra::Menu::Instance().Find("ControlMenuItem"));

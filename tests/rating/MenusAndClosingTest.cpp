@@ -1,14 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
 #include "info/AboutWnd.h"
 #include "info/DescriptionWnd.h"
+#include "results/ResultsWnd.h"
 #include "tests/rating/RatingFixture.h"
+#include "tests/support/Case.h"
 
 using namespace testing_support;
 
 namespace {
 
 class MenusAndClosingTest : public RatingTest {};
+
+// The Edit menu from the keyboard, and an item of it chosen by keys.
+struct KeyWay {
+  const char* how;
+  std::function<QMenu*(fw::Window&)> open;
+  std::function<void(QMenu&, const char* item, char accessKey)> choose;
+};
+const KeyWay kKeyWays[] = {
+    {"Alt, arrows, Return", [](fw::Window& w) { return OpenMenuByArrows(w, "Edit"); },
+     [](QMenu& menu, const char* item, char) { ChooseInMenu(menu, item, By::Keys); }},
+    {"Alt+E and the item's letter", [](fw::Window& w) { return OpenMenuByAccessKey(w, 'E'); },
+     [](QMenu& menu, const char*, char accessKey) { ChooseByAccessKey(menu, accessKey); }},
+};
 
 TEST_F(MenusAndClosingTest, WindowMenuOpensTheDescriptionAndAboutWindows) {
   EXPECT_FALSE(MenuEnabled("ControlMenuItem"));
@@ -38,6 +60,70 @@ TEST_F(MenusAndClosingTest, WindowMenuOpensTheDescriptionAndAboutWindows) {
     EXPECT_EQ(fw::WindowRegistry::Frontmost(), &ovra::AboutWnd::Instance());
   }
   EXPECT_TRUE(services().messages->shown.empty());
+}
+
+TEST_F(MenusAndClosingTest, AltAndALetterOpensItsMenuAndTypesNothing) {
+  PressButton(window(), "EnterBtn");
+  TypeText(window(), "NameFld", "Kim");
+  QWidget* field = window().NameFld().Widget();
+  const std::pair<char, const char*> keys[] = {
+      {'O', "OVRA Zorevodav"}, {'F', "File"}, {'E', "Edit"}, {'W', "Window"}};
+  for (const auto& [letter, title] : keys) {
+    SCOPED_TRACE(title);
+    QMenu* menu = OpenMenuByAccessKey(window(), letter);
+    EXPECT_EQ(window().NameFld().Text(), "Kim");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(MenuTitle(*menu), title);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ProcessEvents();
+    EXPECT_EQ(QApplication::focusWidget(), field);
+  }
+  // An item's own letter chooses it.
+  QMenu* windows = OpenMenuByAccessKey(window(), 'W');
+  ASSERT_NE(windows, nullptr);
+  ChooseByAccessKey(*windows, 'd');
+  EXPECT_NE(fw::OpenInstance<ovra::DescriptionWnd>(), nullptr);
+  EXPECT_EQ(window().NameFld().Text(), "Kim");
+}
+
+TEST_F(MenusAndClosingTest, TheEditMenuFromTheKeyboardPastesIntoTheFieldThatHadTheFocus) {
+  PressButton(window(), "EnterBtn");
+  QWidget* field = window().NameFld().Widget();
+  for (const KeyWay& way : kKeyWays) {
+    SCOPED_TRACE(way.how);
+    ClearText(window(), "NameFld");
+    TypeText(window(), "NameFld", "Kim");
+    QApplication::clipboard()->setText(QStringLiteral("Lee"));
+    QMenu* edit = way.open(window());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(MenuTitle(*edit), "Edit");
+    EXPECT_TRUE(EnabledInMenu(*edit, "Undo"));
+    EXPECT_TRUE(EnabledInMenu(*edit, "Paste"));
+    EXPECT_FALSE(EnabledInMenu(*edit, "Copy"));  // nothing is selected
+    way.choose(*edit, "Paste", 'p');
+    EXPECT_EQ(window().NameFld().Text(), "KimLee");
+    EXPECT_EQ(QApplication::focusWidget(), field);
+  }
+}
+
+TEST_F(MenusAndClosingTest, TheEditMenuFromTheKeyboardCopiesTheReportsSelection) {
+  std::string report = RunCase({0, 12, "Alex Every", {1, 2, 3}});
+  std::replace(report.begin(), report.end(), '\r', '\n');
+  auto& results = *fw::OpenInstance<ovra::ResultsWnd>();
+  QWidget* area = results.ResultsFld().Widget();
+  for (const KeyWay& way : kKeyWays) {
+    SCOPED_TRACE(way.how);
+    ActivateByUser(results);
+    area->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(area, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    QMenu* edit = way.open(results);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(EnabledInMenu(*edit, "Copy"));
+    way.choose(*edit, "Copy", 'o');
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), report);
+    EXPECT_EQ(QApplication::focusWidget(), area);
+  }
 }
 
 TEST_F(MenusAndClosingTest, ClosingQuitsWithoutAQuestionWhateverIsEntered) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "app/Startup.h"
@@ -32,9 +33,21 @@ QWidget* UsableWidget(fw::Window& window, const std::string& control) {
   return widget;
 }
 
+// The text a menu or an item shows: its access key's marker dropped, "&&"
+// one "&".
+std::string Shown(const QAction& action) {
+  const QString text = action.text();
+  QString shown;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown.toStdString();
+}
+
 QAction* ItemInMenu(QMenu& menu, const std::string& caption) {
   for (QAction* action : menu.actions())
-    if (action->text().toStdString() == caption) return action;
+    if (Shown(*action) == caption) return action;
   ADD_FAILURE() << "no item " << caption << " in the menu";
   return nullptr;
 }
@@ -175,7 +188,7 @@ QMenu* OpenMenuInBar(fw::Window& window, const std::string& title) {
   auto* bar = window.Widget()->findChild<QMenuBar*>();
   QAction* menu = nullptr;
   for (QAction* action : bar != nullptr ? bar->actions() : QList<QAction*>())
-    if (action->text().toStdString() == title) menu = action;
+    if (Shown(*action) == title) menu = action;
   if (menu == nullptr) {
     ADD_FAILURE() << "no menu " << title << " in the window's bar";
     return nullptr;
@@ -215,6 +228,74 @@ void ChooseInMenu(QMenu& menu, const std::string& caption, By by) {
   }
   if (menu.isVisible()) {
     ADD_FAILURE() << "the menu stayed open: " << caption << " did not act";
+    QTest::keyClick(&menu, Qt::Key_Escape);
+  }
+  ProcessEvents();
+}
+
+namespace {
+
+// A key as the user presses it: to the open menu, or else to the focus of the
+// active window, through the shortcuts first.
+void PressKey(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+
+QMenu* MenuOpenedBy(const std::string& keys) {
+  ProcessEvents();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) ADD_FAILURE() << keys << " opened no menu";
+  return menu;
+}
+
+}  // namespace
+
+QMenu* OpenMenuByAccessKey(fw::Window& window, char letter) {
+  window.Widget()->activateWindow();
+  ProcessEvents();
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  QTest::keyClick(static_cast<QWidget*>(nullptr), lower, Qt::AltModifier);
+  return MenuOpenedBy(std::string("Alt+") + letter);
+}
+
+QMenu* OpenMenuByArrows(fw::Window& window, const std::string& title) {
+  auto* bar = window.Widget()->findChild<QMenuBar*>();
+  if (bar == nullptr) {
+    ADD_FAILURE() << "the window has no menu bar";
+    return nullptr;
+  }
+  window.Widget()->activateWindow();
+  ProcessEvents();
+  PressKey(Qt::Key_Alt);  // pressed and released alone
+  for (qsizetype i = 0; i < bar->actions().size(); ++i) {
+    if (bar->activeAction() != nullptr && Shown(*bar->activeAction()) == title) break;
+    PressKey(Qt::Key_Right);
+  }
+  if (bar->activeAction() == nullptr || Shown(*bar->activeAction()) != title) {
+    ADD_FAILURE() << "Alt and the arrows do not reach the menu " << title;
+    PressKey(Qt::Key_Escape);
+    return nullptr;
+  }
+  PressKey(Qt::Key_Down);
+  return MenuOpenedBy("Alt, the arrows and Down");
+}
+
+std::string MenuTitle(const QMenu& menu) { return Shown(*menu.menuAction()); }
+
+std::vector<std::vector<std::string>> MenuBarTexts(fw::Window& window) {
+  std::vector<std::vector<std::string>> texts;
+  auto* bar = window.Widget()->findChild<QMenuBar*>();
+  if (bar == nullptr) ADD_FAILURE() << "the window has no menu bar";
+  for (QAction* title : bar != nullptr ? bar->actions() : QList<QAction*>()) {
+    texts.push_back({title->text().toStdString()});
+    for (QAction* item : title->menu()->actions())
+      texts.back().push_back(item->isSeparator() ? "-" : item->text().toStdString());
+  }
+  return texts;
+}
+
+void ChooseByAccessKey(QMenu& menu, char letter) {
+  QTest::keyClick(&menu, letter);
+  if (menu.isVisible()) {
+    ADD_FAILURE() << "the menu stayed open: " << letter << " chose nothing";
     QTest::keyClick(&menu, Qt::Key_Escape);
   }
   ProcessEvents();

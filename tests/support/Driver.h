@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/Menus.h"
 #include "framework/Window.h"
@@ -63,6 +64,22 @@ bool EnabledInMenu(QMenu& menu, const std::string& caption);
 // to it and Return. Fails the test when the user could not reach it.
 enum class By { Mouse, Keys };
 void ChooseInMenu(QMenu& menu, const std::string& caption, By by);
+
+// The menus from the keyboard, the keys going where the window's keyboard
+// goes. Each returns the menu that opened, or nullptr (and a failure).
+// Alt and the letter:
+QMenu* OpenMenuByAccessKey(fw::Window& window, char letter);
+// Alt pressed and released alone, Right along the bar to the title, Down:
+QMenu* OpenMenuByArrows(fw::Window& window, const std::string& title);
+// The title the open menu shows in its bar.
+std::string MenuTitle(const QMenu& menu);
+// What the window's bar holds: per menu its title, then its items ("-" for a
+// separator), as the toolkit gets them: "&" before an access key, "&&" for a
+// literal "&".
+std::vector<std::vector<std::string>> MenuBarTexts(fw::Window& window);
+// Presses the letter in the open menu, as a user picks an item by its access
+// key; fails the test when the menu stays open.
+void ChooseByAccessKey(QMenu& menu, char letter);
 
 // A dark desktop theme for the life of the object.
 class DarkTheme {
