@@ -297,6 +297,14 @@ class QueuePrinter : public fw::DialogPrinter {
 
 QPageSize PaperOf(const QPrinter& printer) { return printer.pageLayout().pageSize(); }
 
+// The print dialog for the printer, on screen.
+std::unique_ptr<QPrintDialog> ShownDialog(QPrinter& printer) {
+  auto dialog = fw::MakePrintDialog(printer);
+  dialog->show();
+  QApplication::processEvents();
+  return dialog;
+}
+
 }  // namespace
 
 // The print dialog hands its page layout over with margins in its own units,
@@ -333,9 +341,7 @@ TEST(DialogPrinter, ThePaperPickedInTheDialogReachesTheQueue) {
   const std::string path = TempPdfPath("dialog");
   Queue queue(path);
   QueuePrinter printer(queue);
-  auto dialog = fw::MakePrintDialog(printer);
-  dialog->show();
-  QApplication::processEvents();
+  auto dialog = ShownDialog(printer);
   auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
   ASSERT_NE(properties, nullptr);
   bool picked = false;
@@ -359,12 +365,9 @@ TEST(DialogPrinter, ThePaperPickedInTheDialogReachesTheQueue) {
 // A PDF file cannot make copies or put the last page first, so the dialog
 // does not offer them for it.
 TEST(DialogPrinter, APdfFileIsOfferedNoCopiesAndNoReversedOrder) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setCopyCount(3);
-  auto dialog = fw::MakePrintDialog(printer);
-  dialog->show();
-  QApplication::processEvents();
+  auto printer = PdfPrinter(TempPdfPath("copies"));
+  printer->setCopyCount(3);
+  auto dialog = ShownDialog(*printer);
   auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
   auto* reverse = dialog->findChild<QCheckBox*>(QStringLiteral("reverse"));
   ASSERT_NE(copies, nullptr);
@@ -374,8 +377,8 @@ TEST(DialogPrinter, APdfFileIsOfferedNoCopiesAndNoReversedOrder) {
   EXPECT_FALSE(reverse->isEnabled());
   EXPECT_FALSE(reverse->isChecked());
   dialog->accept();
-  EXPECT_EQ(printer.copyCount(), 1);
-  EXPECT_EQ(printer.pageOrder(), QPrinter::FirstPageFirst);
+  EXPECT_EQ(printer->copyCount(), 1);
+  EXPECT_EQ(printer->pageOrder(), QPrinter::FirstPageFirst);
 }
 
 // Pages typed in the dialog's Pages field are taken; a text that names no
@@ -387,11 +390,8 @@ TEST(DialogPrinter, ThePagesTypedInThePagesFieldAreTaken) {
   };
   for (const Case c : {Case{"2,4", true}, Case{"3-", false}}) {
     SCOPED_TRACE(c.typed);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    auto dialog = fw::MakePrintDialog(printer);
-    dialog->show();
-    QApplication::processEvents();
+    auto printer = PdfPrinter(TempPdfPath("pages"));
+    auto dialog = ShownDialog(*printer);
     auto* pages = dialog->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
     auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
     ASSERT_NE(pages, nullptr);
@@ -410,8 +410,8 @@ TEST(DialogPrinter, ThePagesTypedInThePagesFieldAreTaken) {
     EXPECT_EQ(refused, !c.taken);
     EXPECT_EQ(dialog->result() == QDialog::Accepted, c.taken);
     if (c.taken) {
-      EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
-      EXPECT_EQ(printer.pageRanges().toString(), QStringLiteral("2,4"));
+      EXPECT_EQ(printer->printRange(), QPrinter::PageRange);
+      EXPECT_EQ(printer->pageRanges().toString(), QStringLiteral("2,4"));
     }
   }
 }
