@@ -184,6 +184,8 @@ QPainter* Graphics::PagePainter() {
   return painter_.get();
 }
 
+bool Graphics::PrintsNothing() const { return painter_ == nullptr && !Chosen(page_); }
+
 std::string PrintoutTitle() {
   if (const Window* window = ActingWindow()) {
     std::string title = window->Title();

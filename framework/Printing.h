@@ -60,6 +60,9 @@ class Graphics {
   // The painter of the current page, or nullptr when the page is not one of
   // the chosen range.
   QPainter* PagePainter();
+  // True while no page of the printout is one of the chosen range: a range
+  // beyond its last page prints nothing at all.
+  bool PrintsNothing() const;
   double FitScale(double right, double bottom) const { return fw::FitScale(frame_, right, bottom); }
 
  private:

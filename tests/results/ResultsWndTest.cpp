@@ -222,6 +222,13 @@ TEST_F(ResultsWndTest, PrintsThePagesChosenUnderTheWindowsTitle) {
   for (int64_t item = 1; item <= 156; ++item) everything.items.push_back(item);
   const std::vector<std::string> report = Words(RunCase(everything));
   auto& printing = *services().printing;
+  // Pages beyond the report's end print nothing, and leave it unprinted.
+  printing.pdfPath = TempPdfPath("report-beyond-the-end");
+  printing.fromPage = printing.toPage = 9;
+  PressButton(*results(), "PrintBtn");
+  EXPECT_FALSE(std::filesystem::exists(printing.pdfPath));
+  EXPECT_EQ(ovra::App::Instance().dirty, "yes");
+
   printing.pdfPath = TempPdfPath("report-second-page");
   printing.fromPage = printing.toPage = 2;
   PressButton(*results(), "PrintBtn");
