@@ -118,9 +118,6 @@ double FitScale(const PageFrame& frame, double right, double bottom) {
 
 Graphics::Graphics(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
   frame_ = FrameOf(printer_->pageLayout());
-  if (printer_->printRange() == QPrinter::PageRange)
-    for (const QPageRanges::Range& range : printer_->pageRanges().toRangeList())
-      ranges_.emplace_back(range.from, range.to);
 }
 
 Graphics::~Graphics() {
@@ -131,9 +128,8 @@ Graphics::~Graphics() {
 }
 
 bool Graphics::Chosen(int page) const {
-  if (ranges_.empty()) return true;
-  return std::any_of(ranges_.begin(), ranges_.end(),
-                     [page](const auto& range) { return range.first <= page && page <= range.second; });
+  const QPageRanges ranges = printer_->pageRanges();
+  return printer_->printRange() != QPrinter::PageRange || ranges.isEmpty() || ranges.contains(page);
 }
 
 void Graphics::BeginPage() {

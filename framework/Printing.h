@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "framework/Controls.h"
@@ -72,8 +71,7 @@ class Graphics {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;  // from the first chosen page on
   PageFrame frame_;
-  std::vector<std::pair<int, int>> ranges_;  // first and last page; none: every page
-  int page_ = 1;
+  int page_ = 1;        // as the printout numbers them, chosen or not
   bool begun_ = false;  // the current page has gone to the printer
 };
 
