@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QSpinBox>
 
 namespace fw {
@@ -45,6 +46,31 @@ class OfferOnShow : public QObject {
   const QPrinter& printer_;
 };
 
+// The print server's job options, as the toolkit's printer keeps them.
+constexpr auto kServerJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The toolkit asks the print server for the odd or even pages of what it gets,
+// and swaps the two where the range starts on an even page. The layer picks
+// them itself by the printout's own page numbers, so the job options carry
+// the page set as the user chose it. The dialog offers it for a printer only.
+void TakePageSetAsChosen(const QPrintDialog& dialog, QPrinter& printer) {
+  const auto* pageSet = dialog.findChild<QComboBox*>(QStringLiteral("pageSetCombo"));
+  const QVariant held = printer.printEngine()->property(kServerJobOptions);
+  if (pageSet == nullptr || !held.isValid()) return;
+  QStringList options = held.toStringList();
+  for (qsizetype i = 0; i + 1 < options.size();) {
+    if (options[i] == QLatin1String("page-set"))
+      options.remove(i, 2);
+    else
+      i += 2;
+  }
+  // All, odd, even, in the toolkit's order.
+  const int chosen = pageSet->isEnabled() ? pageSet->currentIndex() : 0;
+  if (chosen == 1) options << QStringLiteral("page-set") << QStringLiteral("odd");
+  if (chosen == 2) options << QStringLiteral("page-set") << QStringLiteral("even");
+  printer.printEngine()->setProperty(kServerJobOptions, options);
+}
+
 }  // namespace
 
 DialogPrinter::DialogPrinter() : QPrinter(QPrinter::HighResolution) {}
@@ -70,6 +96,8 @@ std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter& printer) {
     QObject::connect(pages, &QLineEdit::textChanged, shown, [&printer](const QString& text) {
       printer.setPageRanges(QPageRanges::fromString(text));
     });
+  QObject::connect(shown, &QDialog::accepted, shown,
+                   [shown, &printer] { TakePageSetAsChosen(*shown, printer); });
   new OfferOnShow(*shown, printer);  // owned by the dialog
   return dialog;
 }

@@ -62,20 +62,33 @@ void SetUpPage(QPrinter& printer) {
 // toolkit's printer keeps them under this key of its own.
 constexpr auto kServerJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-// The layer prints only the pages of the chosen range, so the print server
-// must not pick them again out of what it gets. It puts the pages last first
-// where the dialog asked for it; the printer has nothing of its own for that.
-void SetUpJob(QPrinter& printer) {
+// The layer picks the pages itself: those of the chosen range and, among
+// them, the odd or even ones by the printout's own numbers. The print server
+// would pick again out of the pages it gets, by their places in the job, so
+// it is asked for neither. It puts the pages last first where the dialog
+// asked for it; the printer has nothing of its own for that.
+PageSet SetUpJob(QPrinter& printer) {
   QPrintEngine* engine = printer.printEngine();
   const QVariant held = engine->property(kServerJobOptions);
-  if (!held.isValid()) return;  // no print server gets the job: a PDF file
+  if (!held.isValid()) return PageSet::All;  // no print server gets the job: a PDF file
+  const bool ranged = printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty();
   const QStringList options = held.toStringList();
   QStringList kept;
-  for (qsizetype i = 0; i + 1 < options.size(); i += 2)
-    if (options[i] != QLatin1String("page-ranges")) kept << options[i] << options[i + 1];
+  PageSet set = PageSet::All;
+  for (qsizetype i = 0; i + 1 < options.size(); i += 2) {
+    const QString& name = options[i];
+    const QString& value = options[i + 1];
+    if (name == QLatin1String("page-set")) {
+      if (value == QLatin1String("odd")) set = PageSet::Odd;
+      if (value == QLatin1String("even")) set = PageSet::Even;
+    } else if (!(ranged && name == QLatin1String("page-ranges"))) {
+      kept << name << value;
+    }
+  }
   if (printer.pageOrder() == QPrinter::LastPageFirst)
     kept << QStringLiteral("outputorder") << QStringLiteral("reverse");
   if (kept != options) engine->setProperty(kServerJobOptions, kept);
+  return set;
 }
 
 QPageSize PaperNamed(const std::string& paper) {
@@ -116,7 +129,8 @@ double FitScale(const PageFrame& frame, double right, double bottom) {
   return scale;
 }
 
-Graphics::Graphics(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+Graphics::Graphics(std::unique_ptr<QPrinter> printer, PageSet pages)
+    : printer_(std::move(printer)), pages_(pages) {
   frame_ = FrameOf(printer_->pageLayout());
 }
 
@@ -128,6 +142,7 @@ Graphics::~Graphics() {
 }
 
 bool Graphics::Chosen(int page) const {
+  if (pages_ != PageSet::All && (page % 2 == 1) != (pages_ == PageSet::Odd)) return false;
   const QPageRanges ranges = printer_->pageRanges();
   return printer_->printRange() != QPrinter::PageRange || ranges.isEmpty() || ranges.contains(page);
 }
@@ -147,25 +162,20 @@ void Graphics::BeginPage() {
   painter_->setTransform(toPage);
 }
 
-std::unique_ptr<Graphics> Graphics::ToPdfFile(const std::string& path, const std::string& paper, int fromPage,
-                                              int toPage) {
+std::unique_ptr<Graphics> Graphics::ToPdfFile(const std::string& path, const std::string& paper) {
   // What the dialog's print-to-file choice sets up.
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(ToQt(path));
   printer->setPageSize(PaperNamed(paper));
-  if (fromPage > 0) {
-    printer->setPrintRange(QPrinter::PageRange);
-    printer->setFromTo(fromPage, toPage);
-  }
   return ForPrinter(std::move(printer));
 }
 
 std::unique_ptr<Graphics> Graphics::ForPrinter(std::unique_ptr<QPrinter> printer) {
   SetUpPage(*printer);
-  SetUpJob(*printer);
+  const PageSet pages = SetUpJob(*printer);
   printer->setDocName(ToQt(PrintoutTitle()));
-  return std::unique_ptr<Graphics>(new Graphics(std::move(printer)));
+  return std::unique_ptr<Graphics>(new Graphics(std::move(printer), pages));
 }
 
 void Graphics::NextPage() {

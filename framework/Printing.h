@@ -37,10 +37,15 @@ PageFrame FrameOf(const QPageLayout& layout);
 // the smaller factor that fits it within the margins. Never above 1.
 double FitScale(const PageFrame& frame, double right, double bottom);
 
+// The pages of a printout that the dialog's page set lets through, by the
+// printout's own page numbers.
+enum class PageSet { All, Odd, Even };
+
 // A page context: the page the user chose in the print dialog, upright, in
 // points, its origin at the corner of the page's margins. Only the pages of
-// the range chosen in the dialog reach the printer; the printout is titled
-// after the window it is printed for.
+// the range chosen in the dialog, and of its odd or even pages where it asked
+// for them, reach the printer; the printout is titled after the window it is
+// printed for.
 class Graphics {
  public:
   ~Graphics();
@@ -48,27 +53,27 @@ class Graphics {
   Graphics& operator=(const Graphics&) = delete;
 
   // A page context that prints to a PDF file, on US Letter unless another
-  // paper is named ("A4", "Letter", ...); the pages fromPage to toPage only,
-  // where fromPage is given.
-  static std::unique_ptr<Graphics> ToPdfFile(const std::string& path, const std::string& paper = "Letter",
-                                             int fromPage = 0, int toPage = 0);
-  // Takes over a printer the user set up in the print dialog, with its paper.
+  // paper is named ("A4", "Letter", ...).
+  static std::unique_ptr<Graphics> ToPdfFile(const std::string& path, const std::string& paper = "Letter");
+  // Takes over a printer the user set up in the print dialog, with its paper,
+  // its page range and the page set its job options ask for.
   static std::unique_ptr<Graphics> ForPrinter(std::unique_ptr<QPrinter> printer);
 
   void NextPage();
   // The painter of the current page, or nullptr when the page is not one of
   // the chosen range.
   QPainter* PagePainter();
-  // True while no page of the printout is one of the chosen range: a range
-  // beyond its last page prints nothing at all.
+  // True while no page of the printout is one of those chosen: a range beyond
+  // its last page, or even pages of a one-page printout, print nothing at all.
   bool PrintsNothing() const;
   double FitScale(double right, double bottom) const { return fw::FitScale(frame_, right, bottom); }
 
  private:
-  explicit Graphics(std::unique_ptr<QPrinter> printer);
+  Graphics(std::unique_ptr<QPrinter> printer, PageSet pages);
   bool Chosen(int page) const;
   void BeginPage();
   std::unique_ptr<QPrinter> printer_;
+  PageSet pages_;
   std::unique_ptr<QPainter> painter_;  // from the first chosen page on
   PageFrame frame_;
   int page_ = 1;        // as the printout numbers them, chosen or not

@@ -58,13 +58,31 @@ class DesktopMessages : public MessageBoxService {
   }
 };
 
+// The print dialog opens on the printer the last print of the run went to (a
+// printer no longer there leaves the default one), with all pages, on the
+// paper the dialog shows for it. A cancelled dialog changes nothing.
 class DesktopPrinting : public PrintService {
  public:
   std::unique_ptr<Graphics> OpenPrinterDialog() override {
     auto printer = std::make_unique<DialogPrinter>();
-    if (MakePrintDialog(*printer)->exec() != QDialog::Accepted) return nullptr;
+    if (!printerName_.isEmpty()) printer->setPrinterName(printerName_);
+    // Print to File suggests a file named after the printout.
+    printer->setDocName(ToQt(PrintoutTitle()));
+    auto dialog = MakePrintDialog(*printer);
+    // The dialog takes a printer of its list as it is built, and shows Print
+    // to File where the printer writes a PDF file as it opens.
+    if (toFile_) printer->setOutputFormat(QPrinter::PdfFormat);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    dialog.reset();  // before the printer moves on
+    if (!accepted) return nullptr;
+    toFile_ = printer->outputFormat() != QPrinter::NativeFormat;
+    printerName_ = toFile_ ? QString() : printer->printerName();
     return Graphics::ForPrinter(std::move(printer));
   }
+
+ private:
+  QString printerName_;  // empty: the default printer
+  bool toFile_ = false;
 };
 
 class DesktopClock : public ClockService {

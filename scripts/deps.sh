@@ -4,8 +4,9 @@
 # hold no text.
 ovra_packages=(cmake g++ make qt6-base-dev fonts-dejavu-core)
 # What only the tests and benchmarks need: their libraries, the tools that
-# read printed PDFs, and a virtual X server for the tests that need a real one.
-ovra_test_packages=(libgtest-dev libbenchmark-dev poppler-utils xvfb xauth)
+# read printed PDFs, a virtual X server for the tests that need a real one,
+# and a print server the printing tests start for themselves.
+ovra_test_packages=(libgtest-dev libbenchmark-dev poppler-utils xvfb xauth cups-daemon cups-client)
 
 ovra_install_missing() {
   local missing=()

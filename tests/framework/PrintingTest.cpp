@@ -179,66 +179,6 @@ TEST(PageFrame, APrinterSetUpInOtherUnitsPrintsUprightFromTheHalfInch) {
 
 namespace {
 
-// A PDF printer as the print dialog leaves it after a page range was chosen.
-std::unique_ptr<QPrinter> PdfPrinter(const std::string& path) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(QString::fromStdString(path));
-  printer->setPageSize(QPageSize(QPageSize::Letter));
-  return printer;
-}
-
-}  // namespace
-
-// Pages outside the range chosen in the dialog never reach the paper: the
-// pages printed are those of the whole printout, in order, and nothing else.
-TEST(PrintedPages, OnlyThoseOfTheChosenRange) {
-  constexpr int kLines = 200;
-  const std::string wholePath = TempPdfPath("whole");
-  PrintLines(*fw::Graphics::ForPrinter(PdfPrinter(wholePath)), kLines);
-  const PdfFacts whole = ReadPdf(wholePath);
-  std::filesystem::remove(wholePath);
-  const int last = whole.pages;
-  ASSERT_GE(last, 3);
-  ASSERT_EQ(whole.pageText.size(), static_cast<size_t>(last));
-
-  struct Case {
-    std::string what;
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> pages;
-  };
-  std::vector<int> fromTheSecond;
-  for (int page = 2; page <= last; ++page) fromTheSecond.push_back(page);
-  const Case cases[] = {{"the first", {{1, 1}}, {1}},
-                        {"the second", {{2, 2}}, {2}},
-                        {"from the second to the last", {{2, last}}, fromTheSecond},
-                        {"the last and beyond", {{last, last + 5}}, {last}},
-                        {"the first and the third", {{1, 1}, {3, 3}}, {1, 3}},
-                        {"beyond the last", {{last + 1, last + 2}}, {}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::string path = TempPdfPath("range");
-    auto printer = PdfPrinter(path);
-    printer->setPrintRange(QPrinter::PageRange);
-    if (c.ranges.size() == 1) {
-      printer->setFromTo(c.ranges[0].first, c.ranges[0].second);  // Pages from ... to ...
-    } else {
-      QPageRanges ranges;  // as typed in the Pages field: "1,3"
-      for (const auto& [from, to] : c.ranges) ranges.addRange(from, to);
-      printer->setPageRanges(ranges);
-    }
-    PrintLines(*fw::Graphics::ForPrinter(std::move(printer)), kLines);
-    const PdfFacts printed = ReadPdf(path);
-    std::filesystem::remove(path);
-    EXPECT_EQ(printed.pages, static_cast<int>(c.pages.size()));
-    ASSERT_EQ(printed.pageText.size(), c.pages.size());
-    for (size_t i = 0; i < c.pages.size(); ++i)
-      EXPECT_EQ(printed.pageText[i], whole.pageText[c.pages[i] - 1]) << "page " << c.pages[i];
-  }
-}
-
-namespace {
-
 // The printing system's job options, as the toolkit's printer keeps them.
 constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
@@ -294,6 +234,84 @@ class QueuePrinter : public fw::DialogPrinter {
  public:
   explicit QueuePrinter(Queue& queue) { setEngines(&queue.engine, queue.pdf.paintEngine()); }
 };
+
+// A PDF printer as the print dialog leaves it for Print to File.
+std::unique_ptr<QPrinter> PdfPrinter(const std::string& path) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(path));
+  printer->setPageSize(QPageSize(QPageSize::Letter));
+  return printer;
+}
+
+}  // namespace
+
+// Pages outside the range chosen in the dialog, or of the other parity where
+// odd or even pages were asked for, never reach the paper: the pages printed
+// are those of the whole printout, in order, by its own page numbers, and
+// nothing else, not even a blank sheet.
+TEST(PrintedPages, OnlyThoseOfTheChosenRangeAndPageSet) {
+  constexpr int kLines = 200;
+  const std::string wholePath = TempPdfPath("whole");
+  PrintLines(*fw::Graphics::ForPrinter(PdfPrinter(wholePath)), kLines);
+  const PdfFacts whole = ReadPdf(wholePath);
+  std::filesystem::remove(wholePath);
+  const int last = whole.pages;
+  ASSERT_GE(last, 4);
+  ASSERT_EQ(whole.pageText.size(), static_cast<size_t>(last));
+
+  struct Case {
+    std::string pages;  // as typed in the Pages field; empty: all pages
+    const char* pageSet;
+    std::vector<int> printed;
+  };
+  std::vector<int> fromTheSecond, odd, even;
+  for (int page = 1; page <= last; ++page) {
+    if (page >= 2) fromTheSecond.push_back(page);
+    (page % 2 == 1 ? odd : even).push_back(page);
+  }
+  const std::string toTheLast = "2-" + std::to_string(last);
+  const Case cases[] = {{"1", nullptr, {1}},
+                        {"2", nullptr, {2}},
+                        {toTheLast, nullptr, fromTheSecond},
+                        {std::to_string(last) + "-" + std::to_string(last + 5), nullptr, {last}},
+                        {"1,3", nullptr, {1, 3}},
+                        {std::to_string(last + 1) + "-" + std::to_string(last + 2), nullptr, {}},
+                        {"1,3", "odd", {1, 3}},
+                        {"1,2,4", "odd", {1}},
+                        {"2-3", "odd", {3}},
+                        {"2-4", "even", {2, 4}},
+                        {"2-4", "odd", {3}},
+                        {"2,4", "odd", {}},
+                        {"", "even", even},
+                        {"", "odd", odd}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("pages \"" + c.pages + "\", " + (c.pageSet != nullptr ? c.pageSet : "all"));
+    const std::string path = TempPdfPath("range");
+    {
+      Queue queue(path);
+      auto printer = std::make_unique<QueuePrinter>(queue);
+      if (!c.pages.empty()) {
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setPageRanges(QPageRanges::fromString(QString::fromStdString(c.pages)));
+      }
+      if (c.pageSet != nullptr) queue.engine.jobOptions = {"page-set", c.pageSet};
+      PrintLines(*fw::Graphics::ForPrinter(std::move(printer)), kLines);
+    }
+    if (c.printed.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(path)) << "a printout with no page chosen went out";
+      continue;
+    }
+    const PdfFacts printed = ReadPdf(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(printed.pages, static_cast<int>(c.printed.size()));
+    ASSERT_EQ(printed.pageText.size(), c.printed.size());
+    for (size_t i = 0; i < c.printed.size(); ++i)
+      EXPECT_EQ(printed.pageText[i], whole.pageText[c.printed[i] - 1]) << "page " << c.printed[i];
+  }
+}
+
+namespace {
 
 QPageSize PaperOf(const QPrinter& printer) { return printer.pageLayout().pageSize(); }
 
@@ -416,21 +434,47 @@ TEST(DialogPrinter, ThePagesTypedInThePagesFieldAreTaken) {
   }
 }
 
-// The layer prints the chosen pages itself, so the queue is not asked to
-// pick them again out of the job; it is asked to put the last page first.
-TEST(DialogPrinter, TheQueueGetsTheJobOptionsWithoutThePageRange) {
-  const std::string path = TempPdfPath("options");
-  Queue queue(path);
-  {
-    auto printer = std::make_unique<QueuePrinter>(queue);
-    printer->setPrintRange(QPrinter::PageRange);
-    printer->setFromTo(2, 2);
-    printer->setPageOrder(QPrinter::LastPageFirst);
-    queue.engine.jobOptions = {"page-ranges", "2", "number-up", "1"};
-    PrintLines(*fw::Graphics::ForPrinter(std::move(printer)), 200);
+// The layer picks the chosen pages and the odd or even ones itself, so the
+// queue is asked for neither; a page range the layer does not apply stays
+// the queue's. The queue is asked to put the last page first.
+TEST(DialogPrinter, TheQueueIsAskedForNoPagesThatTheLayerPicks) {
+  struct Case {
+    const char* what;
+    bool ranged;  // the printer holds the range the dialog's Pages gave
+    QStringList options;
+    QStringList sent;
+  };
+  const Case cases[] = {
+      {"a range, odd pages, reversed",
+       true,
+       {"page-ranges", "2-4", "number-up", "1", "page-set", "odd"},
+       {"number-up", "1", "outputorder", "reverse"}},
+      {"all pages, even ones, reversed",
+       false,
+       {"number-up", "1", "page-set", "even"},
+       {"number-up", "1", "outputorder", "reverse"}},
+      {"a range only the queue holds",
+       false,
+       {"page-ranges", "2"},
+       {"page-ranges", "2", "outputorder", "reverse"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = TempPdfPath("options");
+    Queue queue(path);
+    {
+      auto printer = std::make_unique<QueuePrinter>(queue);
+      if (c.ranged) {
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(2, 4);
+      }
+      printer->setPageOrder(QPrinter::LastPageFirst);
+      queue.engine.jobOptions = c.options;
+      PrintLines(*fw::Graphics::ForPrinter(std::move(printer)), 200);
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(queue.engine.jobOptions, c.sent);
   }
-  std::filesystem::remove(path);
-  EXPECT_EQ(queue.engine.jobOptions, QStringList({"number-up", "1", "outputorder", "reverse"}));
 }
 
 // A printout that no window asked for carries the program's name.

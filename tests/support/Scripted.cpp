@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <utility>
 
 #include "framework/Dispatch.h"
@@ -40,7 +42,16 @@ std::unique_ptr<fw::Graphics> ScriptedPrinting::OpenPrinterDialog() {
   }
   if (pdfPath.empty()) return nullptr;
   if (whenPrinting) std::exchange(whenPrinting, nullptr)();
-  return fw::Graphics::ToPdfFile(pdfPath, paper, fromPage, toPage);
+  if (fromPage == 0) return fw::Graphics::ToPdfFile(pdfPath, paper);
+  // Print to File with a page range, as the dialog leaves the printer.
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(pdfPath));
+  for (auto id : {QPageSize::Letter, QPageSize::A4, QPageSize::A5, QPageSize::Legal})
+    if (QPageSize(id).name() == QString::fromStdString(paper)) printer->setPageSize(QPageSize(id));
+  printer->setPrintRange(QPrinter::PageRange);
+  printer->setFromTo(fromPage, toPage);
+  return fw::Graphics::ForPrinter(std::move(printer));
 }
 
 void VirtualClock::StartSingleShot(int64_t periodMs, std::function<void()> fire) {

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "framework/Printing.h"
+
+class QPrintDialog;
+class QWidget;
+
+namespace testing_support {
+
+// Answers the print dialog about to show: act answers it, and a dialog that
+// act leaves open is cancelled. Fails the test when none shows.
+void WhenThePrintDialogShows(std::function<void(QPrintDialog&)> act);
+// The installed print service's dialog, answered so.
+std::unique_ptr<fw::Graphics> UseThePrintDialog(std::function<void(QPrintDialog&)> act);
+
+// The print dialog's own controls, by the names the toolkit gives them.
+// Each fails the test when the dialog has no such control.
+QWidget* DialogControl(QWidget& dialog, const char* name);
+// The entry of the printer list named so; an empty name: Print to File.
+void ChoosePrinter(QWidget& dialog, const QString& name);
+QString ChosenPrinter(QWidget& dialog);
+// "2-3": pages from 2 to 3; "1,2,4": typed into the Pages field.
+void ChoosePages(QWidget& dialog, const QString& pages);
+
+}  // namespace testing_support
