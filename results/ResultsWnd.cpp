@@ -134,7 +134,8 @@ void ResultsWnd::PrintBtn_Action() {
     // A long report keeps the windows painted; input waits, so no second print starts.
     fw::YieldToEventLoop();
   }
-  // Pages chosen beyond its end left the report unprinted, as a cancel does.
+  // No page of the report among those chosen (past its end, or odd or even
+  // ones it does not have) leaves it unprinted, as a cancel does.
   if (page->PrintsNothing()) return;
   App::Instance().dirty = "no";
 }
