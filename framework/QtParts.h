@@ -37,8 +37,9 @@ class FocusKeeper {
   QPointer<QWidget> had_;
 };
 
-// Starts following the keyboard focus, before any menu bar can take it.
-void WatchFocus();
+// Has the menu bar follow the keyboard focus for as long as it lives, from
+// before it can take the focus itself.
+void WatchFocus(QWidget& bar);
 // The control with the window's keyboard focus or, while the window's menu
 // bar has it (taken from the keyboard), the control that had it before;
 // nullptr when there is none.
