@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -197,6 +198,7 @@ TEST_F(SelectionTest, OnlyTheWayToTheMenusKeepsTheSelection) {
       {"Alt, Escape",
        [](fw::Window&) {
          Press(Qt::Key_Alt);
+         EXPECT_NE(qobject_cast<QMenuBar*>(QApplication::focusWidget()), nullptr);  // the bar took it
          Press(Qt::Key_Escape);
        },
        true},
