@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,6 +403,18 @@ void TextFieldWidget::EndUndoStep() {
   if (away > text().size()) return;  // an empty field has nothing to keep apart
   setCursorPosition(away);
   setCursorPosition(at);
+}
+
+void TextFieldWidget::focusOutEvent(QFocusEvent* event) {
+  // The toolkit keeps the selection only for a popup, but the bar taken from
+  // the keyboard (Alt, or Alt and a letter) is the way to one: its Copy and
+  // Cut must find the selection, and Escape give the field back with it.
+  if (event->reason() == Qt::MenuBarFocusReason) {
+    QFocusEvent toMenu(event->type(), Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&toMenu);
+    return;
+  }
+  QLineEdit::focusOutEvent(event);
 }
 
 void TextFieldWidget::keyPressEvent(QKeyEvent* event) {

@@ -12,18 +12,15 @@ bool IsMenu(const QWidget* widget) {
   return qobject_cast<const QMenuBar*>(widget) != nullptr || qobject_cast<const QMenu*>(widget) != nullptr;
 }
 
-// The control that last had the keyboard focus, menus aside.
+// The control that last had the keyboard focus, menus aside, as the menu bars
+// follow it.
 QPointer<QWidget>& LastFocus() {
   static QPointer<QWidget> last;
-  static bool watching = false;
-  if (!watching && qApp != nullptr) {
-    watching = true;
-    last = QApplication::focusWidget();
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-      if (now != nullptr && !IsMenu(now)) LastFocus() = now;
-    });
-  }
   return last;
+}
+
+void NoteFocus(QWidget* now) {
+  if (now != nullptr && !IsMenu(now)) LastFocus() = now;
 }
 
 bool CanTakeFocusBack(const QWidget* widget) {
@@ -43,7 +40,13 @@ FocusKeeper::~FocusKeeper() {
   had_->setFocus(Qt::OtherFocusReason);
 }
 
-void WatchFocus() { LastFocus(); }
+void WatchFocus(QWidget& bar) {
+  // The bar's own connection, gone with it: whether a menu opened from the
+  // keyboard knows its control depends on that bar alone, never on which
+  // bar or menu came first.
+  NoteFocus(QApplication::focusWidget());
+  QObject::connect(qApp, &QApplication::focusChanged, &bar, [](QWidget*, QWidget* now) { NoteFocus(now); });
+}
 
 QWidget* FocusBeforeMenu(QWidget* window) {
   QWidget* focus = window->focusWidget();

@@ -257,7 +257,7 @@ void InstallMenuBar(QMainWindow& window, const std::string& applicationMenuTitle
       QTimer::singleShot(0, qApp, [closed = QPointer<QMenu>(menu)] { ForgetClosedMenu(closed); });
     });
   };
-  WatchFocus();
+  WatchFocus(*qbar);
   AccessKeys titleKeys;
   auto* appMenu = new QMenu(qbar);
   AccessKeys appItemKeys;

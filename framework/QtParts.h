@@ -37,8 +37,9 @@ class FocusKeeper {
   QPointer<QWidget> had_;
 };
 
-// Starts following the keyboard focus, before any menu bar can take it.
-void WatchFocus();
+// Has the menu bar follow the keyboard focus for as long as it lives, from
+// before it can take the focus itself.
+void WatchFocus(QWidget& bar);
 // The control with the window's keyboard focus or, while the window's menu
 // bar has it (taken from the keyboard), the control that had it before;
 // nullptr when there is none.
@@ -91,13 +92,15 @@ class TextAreaWidget : public QTextEdit {
 // A line field holds one line. Every way the user brings in text (the paste
 // keys, Edit > Paste, its own menu's Paste, a middle click, a drop) takes the
 // plain text with its line breaks made spaces. With nothing to paste, Paste
-// leaves the selection in place rather than replacing it with nothing.
+// leaves the selection in place rather than replacing it with nothing. Its
+// selection survives the keyboard's way to the menu bar and back.
 class TextFieldWidget : public QLineEdit {
  public:
   explicit TextFieldWidget(QWidget* parent) : QLineEdit(parent) {}
   void Paste(QClipboard::Mode source = QClipboard::Clipboard);
 
  protected:
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;

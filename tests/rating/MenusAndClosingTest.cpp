@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -123,6 +125,102 @@ TEST_F(MenusAndClosingTest, TheEditMenuFromTheKeyboardCopiesTheReportsSelection)
     way.choose(*edit, "Copy", 'o');
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), report);
     EXPECT_EQ(QApplication::focusWidget(), area);
+  }
+}
+
+// "Smith" selected in the name field, the cursor at its start, as a user
+// selects it with Shift and the arrows; "Jones" on the clipboard.
+class SelectionTest : public MenusAndClosingTest {
+ protected:
+  QLineEdit& SelectSmith() {
+    PressButton(window(), "EnterBtn");
+    ActivateByUser(window());
+    ClearText(window(), "NameFld");
+    TypeText(window(), "NameFld", "Alice Smith");
+    auto* field = qobject_cast<QLineEdit*>(window().NameFld().Widget());
+    for (int i = 0; i < 5; ++i) QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+    QApplication::clipboard()->setText(QStringLiteral("Jones"));
+    EXPECT_EQ(field->selectedText().toStdString(), "Smith");
+    return *field;
+  }
+};
+
+// Keys as the user presses them: to the open menu, or else to the focus.
+void Press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+
+TEST_F(SelectionTest, TheEditMenuFromTheKeyboardActsOnTheFieldsSelection) {
+  struct Case {
+    const char* how;
+    std::function<void(fw::Window&)> keys;
+    const char* text;
+    const char* clipboard;
+    const char* afterUndo;  // nullptr: nothing to undo
+  };
+  const Case cases[] = {
+      {"Alt+E, C cuts",
+       [](fw::Window& w) {
+         if (QMenu* edit = OpenMenuByAccessKey(w, 'E')) ChooseByAccessKey(*edit, 'c');
+       },
+       "Alice ", "Smith", "Alice Smith"},
+      {"Alt, arrows, Down, O copies",
+       [](fw::Window& w) {
+         if (QMenu* edit = OpenMenuByArrows(w, "Edit")) ChooseByAccessKey(*edit, 'o');
+       },
+       "Alice Smith", "Smith", nullptr},
+      {"Alt+E, P pastes over it",
+       [](fw::Window& w) {
+         if (QMenu* edit = OpenMenuByAccessKey(w, 'E')) ChooseByAccessKey(*edit, 'p');
+       },
+       "Alice Jones", "Jones", "Alice Smith"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QLineEdit& field = SelectSmith();
+    c.keys(window());
+    EXPECT_EQ(window().NameFld().Text(), c.text);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.clipboard);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &field);
+    if (c.afterUndo == nullptr) continue;
+    // The change is one step of the field's undo history.
+    if (QMenu* edit = OpenMenuByAccessKey(window(), 'E')) ChooseByAccessKey(*edit, 'u');
+    EXPECT_EQ(window().NameFld().Text(), c.afterUndo);
+  }
+}
+
+TEST_F(SelectionTest, OnlyTheWayToTheMenusKeepsTheSelection) {
+  struct Case {
+    const char* how;
+    std::function<void(fw::Window&)> leave;
+    bool kept;  // and the field has the focus back; else it lost both
+  };
+  const Case cases[] = {
+      {"Alt, Escape",
+       [](fw::Window&) {
+         Press(Qt::Key_Alt);
+         EXPECT_NE(qobject_cast<QMenuBar*>(QApplication::focusWidget()), nullptr);  // the bar took it
+         Press(Qt::Key_Escape);
+       },
+       true},
+      {"Alt+E, Escape",
+       [](fw::Window& w) {
+         if (QMenu* edit = OpenMenuByAccessKey(w, 'E')) QTest::keyClick(edit, Qt::Key_Escape);
+       },
+       true},
+      {"Tab to the next control", [](fw::Window&) { Press(Qt::Key_Tab); }, false},
+      {"a click on a button", [](fw::Window& w) { PressButton(w, "EnterBtn"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QLineEdit& field = SelectSmith();
+    c.leave(window());
+    ProcessEvents();
+    EXPECT_EQ(field.text().toStdString(), "Alice Smith");
+    EXPECT_EQ(QApplication::focusWidget() == &field, c.kept);
+    EXPECT_EQ(field.selectedText().toStdString(), c.kept ? "Smith" : "");
+    if (c.kept) {
+      EXPECT_EQ(field.cursorPosition(), 6);  // where the user left it
+    }
   }
 }
 
