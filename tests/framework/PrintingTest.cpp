@@ -29,6 +29,7 @@
 #include "framework/PrintDialog.h"
 #include "framework/Printing.h"
 #include "tests/support/Pdf.h"
+#include "tests/support/Printouts.h"
 
 using namespace testing_support;
 
@@ -52,20 +53,6 @@ void ExpectEdges(const fw::Edges& got, const fw::Edges& expected) {
   EXPECT_NEAR(got.top, expected.top, 1e-9);
   EXPECT_NEAR(got.right, expected.right, 1e-9);
   EXPECT_NEAR(got.bottom, expected.bottom, 1e-9);
-}
-
-// Prints numbered lines the way the report is printed: a block 540 x 720
-// at the margins' corner on each page.
-void PrintLines(fw::Graphics& page, int lines = 100) {
-  QString text;
-  for (int i = 1; i <= lines; ++i) text += QStringLiteral("Line %1 of the text\n").arg(i, 3, 10, QChar('0'));
-  QTextDocument document;
-  document.setPlainText(text.trimmed());
-  fw::StyledTextPrinter printer(page, document, 540);
-  while (!printer.Eof()) {
-    printer.DrawBlock(0, 0, 720);
-    if (!printer.Eof()) page.NextPage();
-  }
 }
 
 }  // namespace

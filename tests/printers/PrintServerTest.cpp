@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextDocument>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +26,7 @@
 #include "framework/Printing.h"
 #include "framework/Seams.h"
 #include "tests/support/Pdf.h"
-#include "tests/support/PrintDialogs.h"
+#include "tests/support/Printouts.h"
 #include "tests/support/ScopedApp.h"
 #include "tests/support/Scripted.h"
 
@@ -37,20 +36,6 @@ namespace {
 
 // The print server's job options, as the toolkit's printer keeps them.
 constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-// Four pages or more of numbered lines, a block 540 x 720 on each page, as the
-// report is printed.
-void PrintLines(fw::Graphics& page) {
-  QString text;
-  for (int i = 1; i <= 200; ++i) text += QStringLiteral("Line %1 of the text\n").arg(i, 3, 10, QChar('0'));
-  QTextDocument document;
-  document.setPlainText(text.trimmed());
-  fw::StyledTextPrinter printer(page, document, 540);
-  while (!printer.Eof()) {
-    printer.DrawBlock(0, 0, 720);
-    if (!printer.Eof()) page.NextPage();
-  }
-}
 
 // The document of the server's latest job, as the program sent it.
 std::string LatestJobDocument() {
@@ -84,7 +69,7 @@ class RealServicesTest : public ::testing::Test {
 // job holds the chosen pages only, and no blank sheet.
 TEST(PageSetOnAQueue, PicksThePrintoutsOwnOddOrEvenPagesOfTheRange) {
   const std::string wholePath = TempPdfPath("whole");
-  PrintLines(*fw::Graphics::ToPdfFile(wholePath));
+  PrintLines(*fw::Graphics::ToPdfFile(wholePath), 200);
   const PdfFacts whole = ReadPdf(wholePath);
   std::filesystem::remove(wholePath);
   ASSERT_GE(whole.pages, 4);
@@ -115,7 +100,7 @@ TEST(PageSetOnAQueue, PicksThePrintoutsOwnOddOrEvenPagesOfTheRange) {
     QStringList sent;
     {
       auto page = fw::Graphics::ForPrinter(std::move(printer));
-      PrintLines(*page);
+      PrintLines(*page, 200);
       sent = kept.printEngine()->property(kJobOptions).toStringList();
     }
     EXPECT_FALSE(sent.contains(QStringLiteral("page-set"))) << sent.join(' ').toStdString();

@@ -9,7 +9,7 @@
 #include "results/ResultsWnd.h"
 #include "tests/support/Case.h"
 #include "tests/support/Driver.h"
-#include "tests/support/PrintDialogs.h"
+#include "tests/support/Printouts.h"
 
 using namespace testing_support;
 

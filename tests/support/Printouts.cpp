@@ -1,4 +1,4 @@
-#include "tests/support/PrintDialogs.h"
+#include "tests/support/Printouts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "framework/Seams.h"
@@ -21,6 +22,18 @@ T* Control(QWidget& dialog, const char* name) {
 }
 
 }  // namespace
+
+void PrintLines(fw::Graphics& page, int lines) {
+  QString text;
+  for (int i = 1; i <= lines; ++i) text += QStringLiteral("Line %1 of the text\n").arg(i, 3, 10, QChar('0'));
+  QTextDocument document;
+  document.setPlainText(text.trimmed());
+  fw::StyledTextPrinter printer(page, document, 540);
+  while (!printer.Eof()) {
+    printer.DrawBlock(0, 0, 720);
+    if (!printer.Eof()) page.NextPage();
+  }
+}
 
 void WhenThePrintDialogShows(std::function<void(QPrintDialog&)> act) {
   QTimer::singleShot(0, [act = std::move(act)] {

@@ -10,6 +10,10 @@ class QWidget;
 
 namespace testing_support {
 
+// Prints numbered lines the way the report is printed: a block 540 x 720 at
+// the margins' corner on each page, a new page between two blocks.
+void PrintLines(fw::Graphics& page, int lines = 100);
+
 // Answers the print dialog about to show: act answers it, and a dialog that
 // act leaves open is cancelled. Fails the test when none shows.
 void WhenThePrintDialogShows(std::function<void(QPrintDialog&)> act);
