@@ -21,8 +21,11 @@ std::unique_ptr<App>& AppSlot() {
 
 }  // namespace
 
+// The hint is the repository's own way to start the program without a desktop.
+const fw::StartupMessages kStartupMessages{.programName = "ovra", .displayHint = "xvfb-run -a ./run"};
+
 int Main(int argc, char** argv) {
-  return fw::RunApplication(argc, argv, EarlyStartup, LateStartup, ShutDown);
+  return fw::RunApplication(argc, argv, kStartupMessages, EarlyStartup, LateStartup, ShutDown);
 }
 
 void EarlyStartup() {

@@ -1,6 +1,10 @@
 #pragma once
+#include "framework/EventLoop.h"
 
 namespace ovra {
+
+// The name and the display hint the layer prints when the program cannot start.
+extern const fw::StartupMessages kStartupMessages;
 
 // The program: start-up, the event loop, shut-down. Returns the exit status.
 int Main(int argc, char** argv);

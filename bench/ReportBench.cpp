@@ -1,3 +1,10 @@
+// Times composing a whole report into a string: the scoring and the text that
+// "Show Results" writes, without the window that shows it, for a case with no
+// marks, with every mark and with a fixed random mix.
+// Goal: a median under 20 microseconds for each case in a Release build, far
+// below anything a user could notice, with room for a slower machine than the
+// one that measured 4 to 8 microseconds (2.1 GHz, shared with other work,
+// December 2026).
 #include <benchmark/benchmark.h>
 
 #include <random>

@@ -21,25 +21,27 @@ bool HasDisplay() {
   return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-bool RunStep(const char* what, const std::function<void()>& step) {
+bool RunStep(const std::string& program, const char* what, const std::function<void()>& step) {
   try {
     step();
     return true;
   } catch (const RuntimeException& e) {
-    std::cerr << "ovra: " << what << " failed: " << e.Kind() << ": " << e.what() << "\n";
+    std::cerr << program << ": " << what << " failed: " << e.Kind() << ": " << e.what() << "\n";
   } catch (const std::exception& e) {
-    std::cerr << "ovra: " << what << " failed: " << e.what() << "\n";
+    std::cerr << program << ": " << what << " failed: " << e.what() << "\n";
   }
   return false;
 }
 
 }  // namespace
 
-int RunApplication(int argc, char** argv, const std::function<void()>& early,
+int RunApplication(int argc, char** argv, const StartupMessages& messages, const std::function<void()>& early,
                    const std::function<void()>& late, const std::function<void()>& teardown) {
+  const std::string& program = messages.programName;
   if (!HasDisplay()) {
-    std::cerr << "ovra: no display found. Start it on a desktop session, or under a virtual display:\n"
-                 "  xvfb-run -a ./run\n";
+    std::cerr << program
+              << ": no display found. Start it on a desktop session, or under a virtual display:\n  "
+              << messages.displayHint << "\n";
     return 1;
   }
   // One desktop runtime per process: an existing one is used as it is.
@@ -49,8 +51,9 @@ int RunApplication(int argc, char** argv, const std::function<void()>& early,
   std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same way everywhere
   InstallRealServices();
   int status = 1;
-  if (RunStep("start-up", early) && RunStep("start-up", late)) status = QApplication::exec();
-  RunStep("shut-down", teardown);
+  if (RunStep(program, "start-up", early) && RunStep(program, "start-up", late))
+    status = QApplication::exec();
+  RunStep(program, "shut-down", teardown);
   return status;
 }
 

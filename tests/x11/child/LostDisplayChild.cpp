@@ -57,5 +57,5 @@ int main(int argc, char** argv) {
     ovra::LateStartup();
     QTimer::singleShot(0, qApp, [dismiss] { Drive(dismiss); });
   };
-  return fw::RunApplication(1, argv, ovra::EarlyStartup, late, ovra::ShutDown);
+  return fw::RunApplication(1, argv, ovra::kStartupMessages, ovra::EarlyStartup, late, ovra::ShutDown);
 }
