@@ -7,7 +7,6 @@
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPrintDialog>
-#include <QPrintEngine>
 #include <QSpinBox>
 
 namespace fw {
@@ -45,9 +44,6 @@ class OfferOnShow : public QObject {
   QPrintDialog& dialog_;
   const QPrinter& printer_;
 };
-
-// The print server's job options, as the toolkit's printer keeps them.
-constexpr auto kServerJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // The toolkit asks the print server for the odd or even pages of what it gets,
 // and swaps the two where the range starts on an even page. The layer picks

@@ -1,11 +1,16 @@
 #pragma once
 // The print dialog as the layer shows it. Only framework/ and its tests use this.
+#include <QPrintEngine>
 #include <QPrinter>
 #include <memory>
 
 class QPrintDialog;
 
 namespace fw {
+
+// The print server's job options, name and value in turn, as the toolkit's
+// printer keeps them under this key of its own; a PDF file has none.
+constexpr auto kServerJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // The printer the print dialog sets up. The dialog hands its page layout
 // over with the margins rounded to whole points, and a printer whose own

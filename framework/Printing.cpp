@@ -17,6 +17,7 @@
 #include "framework/Application.h"
 #include "framework/Dispatch.h"
 #include "framework/Errors.h"
+#include "framework/PrintDialog.h"
 #include "framework/QtParts.h"
 #include "framework/Seams.h"
 #include "framework/Window.h"
@@ -57,10 +58,6 @@ void SetUpPage(QPrinter& printer) {
   printer.setPageMargins(QMarginsF(), QPageLayout::Point);
   printer.setPageSize(printer.pageLayout().pageSize());
 }
-
-// The print server's own job options, name and value in turn, as the
-// toolkit's printer keeps them under this key of its own.
-constexpr auto kServerJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // The layer picks the pages itself: those of the chosen range and, among
 // them, the odd or even ones by the printout's own numbers. The print server

@@ -166,9 +166,6 @@ TEST(PageFrame, APrinterSetUpInOtherUnitsPrintsUprightFromTheHalfInch) {
 
 namespace {
 
-// The printing system's job options, as the toolkit's printer keeps them.
-constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
 // A print server's queue as the toolkit drives it, writing its jobs to a PDF
 // file: its own margins are not whole points, and it refuses a page layout
 // whose margins, in whole points, are narrower than them. It keeps the job
@@ -182,7 +179,7 @@ class QueueEngine : public QPrintEngine {
                                                      least, QPageLayout::Point, least)));
   }
   void setProperty(PrintEnginePropertyKey key, const QVariant& value) override {
-    if (key == kJobOptions) {
+    if (key == fw::kServerJobOptions) {
       jobOptions = value.toStringList();
       return;
     }
@@ -193,7 +190,7 @@ class QueueEngine : public QPrintEngine {
     pdf_.setProperty(key, value);
   }
   QVariant property(PrintEnginePropertyKey key) const override {
-    return key == kJobOptions ? QVariant(jobOptions) : pdf_.property(key);
+    return key == fw::kServerJobOptions ? QVariant(jobOptions) : pdf_.property(key);
   }
   bool newPage() override { return pdf_.newPage(); }
   bool abort() override { return pdf_.abort(); }

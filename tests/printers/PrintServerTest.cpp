@@ -34,9 +34,6 @@ using namespace testing_support;
 
 namespace {
 
-// The print server's job options, as the toolkit's printer keeps them.
-constexpr auto kJobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
 // The document of the server's latest job, as the program sent it.
 std::string LatestJobDocument() {
   const char* spool = std::getenv("OVRA_PRINT_SPOOL");
@@ -48,11 +45,6 @@ std::string LatestJobDocument() {
       latest = entry.path().string();
   }
   return latest;
-}
-
-template <typename T>
-T* Child(QWidget& dialog, const char* name) {
-  return qobject_cast<T*>(DialogControl(dialog, name));
 }
 
 // The desktop's services for one test; the scripted ones again afterwards.
@@ -91,7 +83,7 @@ TEST(PageSetOnAQueue, PicksThePrintoutsOwnOddOrEvenPagesOfTheRange) {
       QTimer::singleShot(0, [&] {
         ASSERT_EQ(ChosenPrinter(*dialog).toStdString(), "alpha");
         ChoosePages(*dialog, c.pages);
-        Child<QComboBox>(*dialog, "pageSetCombo")->setCurrentIndex(c.pageSet);
+        DialogControl<QComboBox>(*dialog, "pageSetCombo")->setCurrentIndex(c.pageSet);
         dialog->accept();
       });
       ASSERT_EQ(dialog->exec(), QDialog::Accepted);
@@ -101,7 +93,7 @@ TEST(PageSetOnAQueue, PicksThePrintoutsOwnOddOrEvenPagesOfTheRange) {
     {
       auto page = fw::Graphics::ForPrinter(std::move(printer));
       PrintLines(*page, 200);
-      sent = kept.printEngine()->property(kJobOptions).toStringList();
+      sent = kept.printEngine()->property(fw::kServerJobOptions).toStringList();
     }
     EXPECT_FALSE(sent.contains(QStringLiteral("page-set"))) << sent.join(' ').toStdString();
     EXPECT_FALSE(sent.contains(QStringLiteral("page-ranges"))) << sent.join(' ').toStdString();
@@ -122,8 +114,8 @@ TEST(PrinterList, SwitchingToAFileTakesCopiesAway) {
   auto dialog = fw::MakePrintDialog(printer);
   dialog->show();
   QApplication::processEvents();
-  auto* copies = Child<QSpinBox>(*dialog, "copies");
-  auto* reverse = Child<QCheckBox>(*dialog, "reverse");
+  auto* copies = DialogControl<QSpinBox>(*dialog, "copies");
+  auto* reverse = DialogControl<QCheckBox>(*dialog, "reverse");
   ASSERT_TRUE(copies != nullptr && reverse != nullptr);
   ASSERT_EQ(ChosenPrinter(*dialog).toStdString(), "alpha");
   EXPECT_TRUE(copies->isEnabled());
@@ -151,7 +143,7 @@ TEST_F(RealServicesTest, TheDialogOpensOnThePrinterTheLastPrintWentTo) {
   const QString kToFile = QStringLiteral("Print to File (PDF)");
   auto expectOn = [](QPrintDialog& dialog, const QString& printer) {
     EXPECT_EQ(ChosenPrinter(dialog).toStdString(), printer.toStdString());
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "printAll")->isChecked());
+    EXPECT_TRUE(DialogControl<QRadioButton>(dialog, "printAll")->isChecked());
     EXPECT_NE(dynamic_cast<fw::DialogPrinter*>(dialog.printer()), nullptr);
     EXPECT_EQ(dialog.printer()->docName(), QStringLiteral("The Program"));
   };
@@ -175,7 +167,7 @@ TEST_F(RealServicesTest, TheDialogOpensOnThePrinterTheLastPrintWentTo) {
   EXPECT_NE(UseThePrintDialog([&](QPrintDialog& dialog) {
               expectOn(dialog, "beta");
               ChoosePrinter(dialog, QString());
-              Child<QLineEdit>(dialog, "filename")->setText(QString::fromStdString(path));
+              DialogControl<QLineEdit>(dialog, "filename")->setText(QString::fromStdString(path));
               dialog.accept();
             }),
             nullptr);
@@ -183,7 +175,7 @@ TEST_F(RealServicesTest, TheDialogOpensOnThePrinterTheLastPrintWentTo) {
   // After Print to File, the dialog opens on it, a copy only; beta again.
   EXPECT_NE(UseThePrintDialog([&](QPrintDialog& dialog) {
               expectOn(dialog, kToFile);
-              EXPECT_FALSE(Child<QSpinBox>(dialog, "copies")->isEnabled());
+              EXPECT_FALSE(DialogControl<QSpinBox>(dialog, "copies")->isEnabled());
               ChoosePrinter(dialog, "beta");
               ChoosePages(dialog, "9-9");
               dialog.accept();

@@ -14,14 +14,6 @@
 #include "framework/Seams.h"
 
 namespace testing_support {
-namespace {
-
-template <typename T>
-T* Control(QWidget& dialog, const char* name) {
-  return qobject_cast<T*>(DialogControl(dialog, name));
-}
-
-}  // namespace
 
 void PrintLines(fw::Graphics& page, int lines) {
   QString text;
@@ -52,14 +44,8 @@ std::unique_ptr<fw::Graphics> UseThePrintDialog(std::function<void(QPrintDialog&
   return fw::CurrentServices().printing->OpenPrinterDialog();
 }
 
-QWidget* DialogControl(QWidget& dialog, const char* name) {
-  auto* control = dialog.findChild<QWidget*>(QString::fromLatin1(name));
-  EXPECT_NE(control, nullptr) << "the print dialog has no " << name;
-  return control;
-}
-
 void ChoosePrinter(QWidget& dialog, const QString& name) {
-  if (auto* printers = Control<QComboBox>(dialog, "printers")) {
+  if (auto* printers = DialogControl<QComboBox>(dialog, "printers")) {
     const int entry = name.isEmpty() ? printers->count() - 1 : printers->findText(name);
     EXPECT_GE(entry, 0) << "no printer " << name.toStdString();
     printers->setCurrentIndex(entry);
@@ -67,24 +53,24 @@ void ChoosePrinter(QWidget& dialog, const QString& name) {
 }
 
 QString ChosenPrinter(QWidget& dialog) {
-  auto* printers = Control<QComboBox>(dialog, "printers");
+  auto* printers = DialogControl<QComboBox>(dialog, "printers");
   return printers != nullptr ? printers->currentText() : QString();
 }
 
 void ChoosePages(QWidget& dialog, const QString& pages) {
   if (pages.isEmpty()) return;
   if (pages.contains(QLatin1Char(','))) {
-    auto* choice = Control<QRadioButton>(dialog, "pagesRadioButton");
-    auto* field = Control<QLineEdit>(dialog, "pagesLineEdit");
+    auto* choice = DialogControl<QRadioButton>(dialog, "pagesRadioButton");
+    auto* field = DialogControl<QLineEdit>(dialog, "pagesLineEdit");
     if (choice == nullptr || field == nullptr) return;
     choice->setChecked(true);
     field->setText(pages);
     return;
   }
   const QStringList ends = pages.split(QLatin1Char('-'));
-  auto* choice = Control<QRadioButton>(dialog, "printRange");
-  auto* from = Control<QSpinBox>(dialog, "from");
-  auto* to = Control<QSpinBox>(dialog, "to");
+  auto* choice = DialogControl<QRadioButton>(dialog, "printRange");
+  auto* from = DialogControl<QSpinBox>(dialog, "from");
+  auto* to = DialogControl<QSpinBox>(dialog, "to");
   if (choice == nullptr || from == nullptr || to == nullptr || ends.size() != 2) return;
   choice->setChecked(true);
   from->setValue(ends[0].toInt());

@@ -1,12 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "framework/Printing.h"
 
 class QPrintDialog;
-class QWidget;
 
 namespace testing_support {
 
@@ -20,9 +22,14 @@ void WhenThePrintDialogShows(std::function<void(QPrintDialog&)> act);
 // The installed print service's dialog, answered so.
 std::unique_ptr<fw::Graphics> UseThePrintDialog(std::function<void(QPrintDialog&)> act);
 
-// The print dialog's own controls, by the names the toolkit gives them.
-// Each fails the test when the dialog has no such control.
-QWidget* DialogControl(QWidget& dialog, const char* name);
+// The print dialog's own controls, by the names the toolkit gives them;
+// nullptr, failing the test, where the dialog has no such control.
+template <typename T = QWidget>
+T* DialogControl(QWidget& dialog, const char* name) {
+  T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(control, nullptr) << "the print dialog has no " << name;
+  return control;
+}
 // The entry of the printer list named so; an empty name: Print to File.
 void ChoosePrinter(QWidget& dialog, const QString& name);
 QString ChosenPrinter(QWidget& dialog);

@@ -41,7 +41,7 @@ TEST_F(PrintDialogTest, PrintToFileSuggestsTheReportsTitle) {
   QString suggested;
   WhenThePrintDialogShows([&](QPrintDialog& dialog) {
     ChoosePrinter(dialog, QString());
-    if (auto* file = qobject_cast<QLineEdit*>(DialogControl(dialog, "filename"))) suggested = file->text();
+    if (auto* file = DialogControl<QLineEdit>(dialog, "filename")) suggested = file->text();
   });
   PressButton(*results, "PrintBtn");
   EXPECT_TRUE(suggested.endsWith(QStringLiteral("/OVRA Results.pdf"))) << suggested.toStdString();
